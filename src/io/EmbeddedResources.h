@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace abacor {
+
+// The data files of resources/, compiled into the binary by the build.
+// get("settings/defaultSettings.json") gives the bytes of resources/settings/defaultSettings.json,
+// or no value when there is no such file.
+class EmbeddedResources {
+ public:
+  static std::optional<std::string_view> get(const std::string& path);
+};
+
+}  // namespace abacor
