@@ -9,7 +9,9 @@ namespace abacor {
 
 namespace {
 
-void writeLine(const std::string& line) { std::cerr << line << '\n'; }
+void writeLine(const std::string& line) {
+  std::cerr << line << '\n';
+}
 
 // Appends `count` copies of `piece` by doubling: the piece is appended when the current bit
 // of the count is set, then doubled, so n copies cost about log2(n) concatenations.
@@ -22,7 +24,9 @@ void appendCopies(std::string& out, std::string_view piece, int count) {
   }
 }
 
-bool matchesChar(std::string_view ch, char c) { return ch.size() == 1 && ch[0] == c; }
+bool matchesChar(std::string_view ch, char c) {
+  return ch.size() == 1 && ch[0] == c;
+}
 
 template <class Json>
 std::vector<std::string> propertyNames(const Json& object, bool sortNames, const NameOrder& order) {
@@ -136,12 +140,13 @@ std::string groupDigits(const std::vector<std::uint8_t>& bytes, bool hex) {
   std::string out;
   std::size_t i = 0;
   auto emit = [&](std::uint32_t group, unsigned bits) {
-    for (int shift = static_cast<int>(bits - bitsPerDigit); shift >= 0; shift -= static_cast<int>(bitsPerDigit))
+    for (int shift = static_cast<int>(bits - bitsPerDigit); shift >= 0;
+         shift -= static_cast<int>(bitsPerDigit))
       out += DIGITS[(group >> shift) & (hex ? 0xFu : 1u)];
   };
   for (; bytes.size() - i >= 4; i += 4)
-    emit(std::uint32_t{bytes[i]} << 24 | std::uint32_t{bytes[i + 1]} << 16 | std::uint32_t{bytes[i + 2]} << 8 |
-             bytes[i + 3],
+    emit(std::uint32_t{bytes[i]} << 24 | std::uint32_t{bytes[i + 1]} << 16 |
+             std::uint32_t{bytes[i + 2]} << 8 | bytes[i + 3],
          32);
   if (bytes.size() - i >= 2) {
     emit(std::uint32_t{bytes[i]} << 8 | bytes[i + 1], 16);
@@ -210,7 +215,9 @@ std::string StrUtil::rtrim(std::string_view text, std::string_view ch) {
   return std::string(text.substr(0, end));
 }
 
-std::string StrUtil::trim(std::string_view text, std::string_view ch) { return ltrim(rtrim(text, ch), ch); }
+std::string StrUtil::trim(std::string_view text, std::string_view ch) {
+  return ltrim(rtrim(text, ch), ch);
+}
 
 std::string StrUtil::rtrim0_dp(std::string_view fraction) {
   std::size_t end = fraction.size();
@@ -270,7 +277,8 @@ std::string StrUtil::vectorToString(const nlohmann::json& value, int, bool, cons
 
 std::string StrUtil::intToBinaryString(std::uint32_t value) {
   std::string out(32, '0');
-  for (int i = 31; i >= 0; --i, value >>= 1) out[static_cast<std::size_t>(i)] = static_cast<char>('0' + (value & 1u));
+  for (int i = 31; i >= 0; --i, value >>= 1)
+    out[static_cast<std::size_t>(i)] = static_cast<char>('0' + (value & 1u));
   return out;
 }
 

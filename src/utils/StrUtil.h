@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "utils/Errors.h"
 #include "utils/ValueText.h"
@@ -25,8 +24,9 @@ class TraceFunction {
   TraceFunction() = default;
   // From any function of one text, so that a lambda can be assigned directly.
   template <class F>
-    requires(std::is_constructible_v<Sink, F> && !std::is_same_v<std::remove_cvref_t<F>, TraceFunction>)
-  TraceFunction(F&& sink) : sink_(std::forward<F>(sink)) {}  // NOLINT: implicit on purpose
+  requires(std::is_constructible_v<Sink, F> && !std::is_same_v<std::remove_cvref_t<F>, TraceFunction>)
+      TraceFunction(F&& sink)
+      : sink_(std::forward<F>(sink)) {}  // NOLINT: implicit on purpose
 
   template <class... Args>
   void operator()(const Args&... values) const {

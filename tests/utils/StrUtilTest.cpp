@@ -1,9 +1,9 @@
-#include "utils/StrUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "utils/StrUtil.h"
 
 namespace abacor {
 namespace {
@@ -29,9 +29,9 @@ TEST(StrUtil, Filling) {
     const char* left;
     const char* right;
   } rows[] = {
-      {"7", "ab", 4, "ab7", "7ab"},            // only whole copies of the pad
+      {"7", "ab", 4, "ab7", "7ab"},  // only whole copies of the pad
       {"7", "ab", 5, "abab7", "7abab"},
-      {"12345", "0", 3, "12345", "12345"},     // already longer: unchanged
+      {"12345", "0", 3, "12345", "12345"},  // already longer: unchanged
       {"5", "0", 8, "00000005", "50000000"},
       {"", "0", 3, "000", "000"},
       {"x", "0", -10, "x", "x"},
@@ -80,7 +80,8 @@ TEST(StrUtil, Trimming) {
   struct Dp {
     const char* in;
     const char* out;
-  } dps[] = {{".500", ".5"}, {".000", ""}, {".", ""}, {"", ""}, {".25", ".25"}, {"100", "1"}, {"1.0.0", "1.0"}};
+  } dps[] = {{".500", ".5"}, {".000", ""}, {".", ""},       {"", ""},
+             {".25", ".25"}, {"100", "1"}, {"1.0.0", "1.0"}};
   for (const auto& d : dps) EXPECT_EQ(StrUtil::rtrim0_dp(d.in), d.out) << d.in;
 }
 
@@ -158,9 +159,13 @@ TEST(StrUtil, TypedVectors) {
   EXPECT_EQ(StrUtil::valueToString(std::vector<std::string>{"a", "b"}), "[\"a\", \"b\"]");
   EXPECT_EQ(StrUtil::vectorToString(std::vector<bool>{true, false}), "[true, false]");
   EXPECT_EQ(StrUtil::vectorToString(std::vector<double>{}, -1), "[...]");
-  expectError<ArgumentError>([] { StrUtil::vectorToString(json::array({1, 2})); },
-                             "The value argument ([1, 2]) is not a Vector.");
-  expectError<ArgumentError>([] { StrUtil::vectorToString(json("x")); }, "The value argument (x) is not a Vector.");
+  expectError<ArgumentError>(
+      [] {
+        StrUtil::vectorToString(json::array({1, 2}));
+      },
+      "The value argument ([1, 2]) is not a Vector.");
+  expectError<ArgumentError>([] { StrUtil::vectorToString(json("x")); },
+                             "The value argument (x) is not a Vector.");
 }
 
 TEST(StrUtil, RawDigits) {
@@ -175,20 +180,21 @@ TEST(StrUtil, RawDigits) {
       {-1, "ffffffff"},
       {4294967295u, "ffffffff"},
       {1.5, "3ff8000000000000"},
-      {1.0, "3ff0000000000000"},               // a real, even when whole
-      {4294967296LL, "41f0000000000000"},      // beyond 32 bits: a number
+      {1.0, "3ff0000000000000"},           // a real, even when whole
+      {4294967296LL, "41f0000000000000"},  // beyond 32 bits: a number
       {true, "01"},
       {"a", "61"},
       {"ab", "6162"},
-      {"abcde", "6162636465"},                 // one word, then one byte
-      {"abcdefg", "61626364656667"},           // one word, one 16-bit group, one byte
+      {"abcde", "6162636465"},        // one word, then one byte
+      {"abcdefg", "61626364656667"},  // one word, one 16-bit group, one byte
       {"", ""},
   };
   for (const auto& r : rows) EXPECT_EQ(StrUtil::valueToHexString(r.value), r.hex) << r.value.dump();
   EXPECT_EQ(StrUtil::valueToBinaryString(1), "00000000000000000000000000000001");
   EXPECT_EQ(StrUtil::valueToBinaryString("ab"), "0110000101100010");
   EXPECT_EQ(StrUtil::valueToBinaryString(false), "00000000");
-  EXPECT_EQ(StrUtil::valueToBinaryString(-2.0), "1100000000000000000000000000000000000000000000000000000000000000");
+  EXPECT_EQ(StrUtil::valueToBinaryString(-2.0),
+            "1100000000000000000000000000000000000000000000000000000000000000");
   EXPECT_EQ(StrUtil::valueToHexString(json::array({1})), "8101");  // CBOR of [1]
 }
 
