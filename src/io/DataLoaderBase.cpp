@@ -24,7 +24,8 @@ std::string DataLoaderBase::checkDataType(const nlohmann::json& data) const {
                 : type == DataType::OBJECT    ? ObjUtil::isObject(data)
                 : type == DataType::BYTE_ARRAY ? data.is_binary()
                                                : false;
-    if (!fits) throw ArgumentError("The data argument (" + valueText(data) + ") is not a " + type + ".");
+    const char* article = type == DataType::OBJECT ? "an " : "a ";
+    if (!fits) throw ArgumentError("The data argument (" + valueText(data) + ") is not " + article + type + ".");
     return type;
   }
   if (data.is_string()) return DataType::STRING;
