@@ -49,7 +49,8 @@ MathExpression& MathExpression::fromValue(const MathValue& value, MathExpression
   return record;
 }
 
-MathExpression MathExpression::fromError(ExpressionSource source, int type, std::string_view message, int index) {
+MathExpression MathExpression::fromError(ExpressionSource source, int type, std::string_view message,
+                                         int index) {
   MathExpression record(std::move(source));
   record.errorType_ = type;
   record.errorMessage_.emplace(message);
@@ -57,8 +58,8 @@ MathExpression MathExpression::fromError(ExpressionSource source, int type, std:
   return record;
 }
 
-MathExpression& MathExpression::fromError(ExpressionSource source, int type, std::string_view message, int index,
-                                          MathExpression& record) {
+MathExpression& MathExpression::fromError(ExpressionSource source, int type, std::string_view message,
+                                          int index, MathExpression& record) {
   record.reset(std::move(source));
   record.setError(type, message, index);
   return record;

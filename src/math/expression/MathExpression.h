@@ -48,7 +48,8 @@ class MathExpression {
   static MathExpression fromValue(const MathValue& value);
   static MathExpression& fromValue(const MathValue& value, MathExpression& record);
   // A record with the source and error fields; value NaN when a record is reset, none when new.
-  static MathExpression fromError(ExpressionSource source, int type, std::string_view message, int index = -1);
+  static MathExpression fromError(ExpressionSource source, int type, std::string_view message,
+                                  int index = -1);
   static MathExpression& fromError(ExpressionSource source, int type, std::string_view message, int index,
                                    MathExpression& record);
 

@@ -45,7 +45,8 @@ class MathFunBase {
   // Stores a new record under the name, replacing any earlier one; arities as FunInfo's.
   template <class F>
   void addFun(std::string_view name, F fun, int minArity = -1, int maxArity = -1) {
-    funs_.insert_or_assign(std::string(name), std::make_shared<const FunInfo>(std::move(fun), minArity, maxArity));
+    funs_.insert_or_assign(std::string(name),
+                           std::make_shared<const FunInfo>(std::move(fun), minArity, maxArity));
   }
   // Stores the name's record under every alias; an unknown name adds nothing.
   void addAliases(std::string_view name, std::initializer_list<std::string_view> aliases);

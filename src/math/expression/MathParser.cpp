@@ -11,6 +11,9 @@
 namespace abacor {
 
 struct MathParser::ParseRun {
+  ParseRun(MathExpression& r, std::shared_ptr<MathExpression::PostfixForm> f)
+      : record(r), form(std::move(f)) {}
+
   MathExpression& record;
   std::shared_ptr<MathExpression::PostfixForm> form;
   // The token being handled, and an assignment target being examined.
@@ -111,7 +114,7 @@ bool MathParser::parseInto(MathExpression& record) {
     record.setError(MathExpression::SYNTAX_ERROR, lexer_->errorMessage().value_or(""), lexer_->index());
     return false;
   }
-  ParseRun run{record, record.takeFreeForm()};
+  ParseRun run(record, record.takeFreeForm());
   run.lastIndex = lexer_->length() - 1;
   try {
     readTokens(run);
@@ -151,7 +154,7 @@ void MathParser::handleToken(ParseRun& run) {
   const int kind = token.type();
   if (run.listStartPending) {
     if (kind == MathToken::RIGHT_PAREN || kind == MathToken::LIST_SEP) {
-      const char* what = token.index() > run.lastIndex      ? "end of expression"
+      const char* what = token.index() > run.lastIndex    ? "end of expression"
                          : kind == MathToken::RIGHT_PAREN ? "right parenthesis"
                                                           : "comma";
       throw MathParserSyntaxError(std::string("Unexpected ") + what + ".");
@@ -202,7 +205,8 @@ void MathParser::handleOperator(ParseRun& run) {
   MathToken& token = *run.token;
   const int kind = token.type();
   if (!isOperatorToken(token)) {
-    throw MathParserError(current_, "Unknown token type: " + MathToken::getTypeName(kind) + ".", token.index());
+    throw MathParserError(current_, "Unknown token type: " + MathToken::getTypeName(kind) + ".",
+                          token.index());
   }
   auto& opToken = static_cast<OperatorToken&>(token);
   const OpInfo* info = mathOperator_->getOpInfoByToken(token);

@@ -42,8 +42,9 @@ class MathParser {
   static constexpr int PHASE_PARSE = 1;
   static constexpr int PHASE_EVALUATE = 2;
 
-  MathParser(MathContext* mathContext, MathFunBase* mathFun, MathOperatorBase* mathOperator, IMathLexer* lexer,
-             ValueTransform valueTransform = {}, IMathTokenFactory* tokenFactory = nullptr);
+  MathParser(MathContext* mathContext, MathFunBase* mathFun, MathOperatorBase* mathOperator,
+             IMathLexer* lexer, ValueTransform valueTransform = {},
+             IMathTokenFactory* tokenFactory = nullptr);
   MathParser(const MathParser&) = delete;
   MathParser& operator=(const MathParser&) = delete;
 
@@ -103,7 +104,9 @@ class MathParser {
   std::size_t entryCount() const { return values_.size() + marks_.size(); }
   bool markOnTop() const { return !marks_.empty() && marks_.back() == values_.size(); }
   // How many values lie above the topmost mark (all of them without a mark).
-  std::size_t valuesAboveMark() const { return marks_.empty() ? values_.size() : values_.size() - marks_.back(); }
+  std::size_t valuesAboveMark() const {
+    return marks_.empty() ? values_.size() : values_.size() - marks_.back();
+  }
   void pushResult(const MathValue& value, std::size_t popCount);
 
   MathContext* mathContext_;

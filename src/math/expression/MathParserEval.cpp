@@ -37,7 +37,9 @@ MathParserSyntaxError operandCountError(const OperatorToken& token, std::size_t 
                                std::to_string(count) + ", expected " + std::to_string(expected) + ").");
 }
 
-bool isUnaryFun(const FunInfo& fun) { return fun.minArity() == 1 && fun.maxArity() == 1; }
+bool isUnaryFun(const FunInfo& fun) {
+  return fun.minArity() == 1 && fun.maxArity() == 1;
+}
 
 // The failures that become math errors while evaluating.
 bool isMathFailure(const Error& e) {
@@ -123,12 +125,14 @@ void MathParser::evaluateToken(const MathToken& token) {
 
 const FunInfo& MathParser::funInfoOf(const MathToken& token) const {
   const int kind = token.type();
-  const bool operatorKind = kind == MathToken::OPERATOR || kind == MathToken::FUN_JUXTA ||
-                            kind == MathToken::FUN_PAREN;
-  const bool matches = kind == MathToken::OP_ASSIGN ? token.tokenClass() == MathTokenClass::OP_ASSIGN
-                                                    : operatorKind && token.tokenClass() == MathTokenClass::OPERATOR;
+  const bool operatorKind =
+      kind == MathToken::OPERATOR || kind == MathToken::FUN_JUXTA || kind == MathToken::FUN_PAREN;
+  const bool matches = kind == MathToken::OP_ASSIGN
+                           ? token.tokenClass() == MathTokenClass::OP_ASSIGN
+                           : operatorKind && token.tokenClass() == MathTokenClass::OPERATOR;
   if (!matches) {
-    throw MathParserError(current_, "Unknown token type: " + MathToken::getTypeName(kind) + ".", token.index());
+    throw MathParserError(current_, "Unknown token type: " + MathToken::getTypeName(kind) + ".",
+                          token.index());
   }
   const auto& opToken = static_cast<const OperatorToken&>(token);
   const FunInfo* fun = mathFun_->getFunInfoByToken(opToken);
@@ -136,7 +140,8 @@ const FunInfo& MathParser::funInfoOf(const MathToken& token) const {
     const char* what = kind == MathToken::OPERATOR    ? "operator"
                        : kind == MathToken::OP_ASSIGN ? "assignment operator"
                                                       : "function";
-    throw MathParserError(current_, std::string("Unknown ") + what + ": " + opToken.op() + ".", token.index());
+    throw MathParserError(current_, std::string("Unknown ") + what + ": " + opToken.op() + ".",
+                          token.index());
   }
   return *fun;
 }
@@ -156,8 +161,8 @@ void MathParser::evaluateJuxtaposed(const OperatorToken& token, const FunInfo& f
   const std::size_t argument = values_.size() - 1;
   if (marks_.empty() || marks_.back() != argument) {
     const std::string below = argument > 0 ? mathValueToString(values_[argument - 1]) : std::string("none");
-    throw MathParserError(current_, "Unexpected item on the stack: " + below + ", expected a list start token.",
-                          token.index());
+    throw MathParserError(
+        current_, "Unexpected item on the stack: " + below + ", expected a list start token.", token.index());
   }
   const MathValue result = fun(std::span<const MathValue>(&values_[argument], 1));
   marks_.pop_back();
@@ -194,7 +199,8 @@ void MathParser::evaluateOperator(const OperatorToken& token, const FunInfo& fun
 
 void MathParser::evaluateAssignment(const OpAssignToken& token, const FunInfo& fun) {
   const OpInfo* info = mathOperator_->getOpInfoByToken(token);
-  if (!info) throw MathParserError(current_, "Unknown assignment operator: " + token.op() + ".", token.index());
+  if (!info)
+    throw MathParserError(current_, "Unknown assignment operator: " + token.op() + ".", token.index());
   if (fun.minArity() > 2) {
     throw MathParserError(current_, "Invalid assignment operator function: " + token.op(), token.index());
   }

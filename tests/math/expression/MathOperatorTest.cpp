@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "math/expression/MathOperator.h"
-#include "support/TestMathFun.h"
+#include "math/expression/support/TestMathFun.h"
 #include "utils/Errors.h"
 
 namespace abacor {
@@ -33,7 +33,8 @@ TEST(FunInfoTest, RejectsAMaximumBelowTheMinimum) {
     FunInfo([](V x) { return x; }, 2, 1);
     FAIL();
   } catch (const RangeError& e) {
-    EXPECT_STREQ(e.what(), "The maxArity argument (1) must be greater than or equal to minArity argument (2).");
+    EXPECT_STREQ(e.what(),
+                 "The maxArity argument (1) must be greater than or equal to minArity argument (2).");
   }
 }
 
@@ -61,12 +62,18 @@ TEST(MathOperatorTest, TheTable) {
     bool assigns;
   };
   const Row rows[] = {
-      {"!", 12, OpInfo::LEFT, OpInfo::POSTFIX, false},     {"\u207B\u00B9", 12, OpInfo::LEFT, OpInfo::POSTFIX, false},
-      {"^", 11, OpInfo::RIGHT, OpInfo::INFIX, false},      {"\u207F\u221A", 11, OpInfo::RIGHT, OpInfo::INFIX, false},
-      {"\u2044", 10, OpInfo::RIGHT, OpInfo::INFIX, false}, {"\u00B7", 9, OpInfo::LEFT, OpInfo::INFIX, false},
-      {"\u25E6", 7, OpInfo::LEFT, OpInfo::INFIX, false},   {"\u010A", 6, OpInfo::LEFT, OpInfo::INFIX, false},
-      {"\\", 4, OpInfo::LEFT, OpInfo::INFIX, false},       {"%", 4, OpInfo::LEFT, OpInfo::INFIX, false},
-      {"-", 3, OpInfo::LEFT, OpInfo::INFIX, false},        {"\\=", 0, OpInfo::RIGHT, OpInfo::INFIX, true},
+      {"!", 12, OpInfo::LEFT, OpInfo::POSTFIX, false},
+      {"\u207B\u00B9", 12, OpInfo::LEFT, OpInfo::POSTFIX, false},
+      {"^", 11, OpInfo::RIGHT, OpInfo::INFIX, false},
+      {"\u207F\u221A", 11, OpInfo::RIGHT, OpInfo::INFIX, false},
+      {"\u2044", 10, OpInfo::RIGHT, OpInfo::INFIX, false},
+      {"\u00B7", 9, OpInfo::LEFT, OpInfo::INFIX, false},
+      {"\u25E6", 7, OpInfo::LEFT, OpInfo::INFIX, false},
+      {"\u010A", 6, OpInfo::LEFT, OpInfo::INFIX, false},
+      {"\\", 4, OpInfo::LEFT, OpInfo::INFIX, false},
+      {"%", 4, OpInfo::LEFT, OpInfo::INFIX, false},
+      {"-", 3, OpInfo::LEFT, OpInfo::INFIX, false},
+      {"\\=", 0, OpInfo::RIGHT, OpInfo::INFIX, true},
       {"\u2192^", 0, OpInfo::LEFT, OpInfo::INFIX, true},
   };
   for (const auto& row : rows) {

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "math/expression/errors/MathParserError.h"
-#include "support/ParserFixture.h"
+#include "math/expression/support/ParserFixture.h"
 
 namespace abacor {
 namespace {
@@ -264,9 +264,10 @@ TEST_F(MathParserTest, DebugTextOfTheRecord) {
   EXPECT_EQ(eval("2 + 3").toString(), "[MathExpression source=\"2+3\" value=5]");
   EXPECT_EQ(eval("j:sin 30 \u2192M").toString(),
             "[MathExpression source=\"sin 30M\u2192\" value=0.49999999999999994]");
-  EXPECT_EQ(eval("1 / 0").toString(),
-            "[MathExpression source=\"1/0\" value=NaN errorName=\"Math error\" errorMessage=\"Division by zero.\" "
-            "errorIndex=1]");
+  EXPECT_EQ(
+      eval("1 / 0").toString(),
+      "[MathExpression source=\"1/0\" value=NaN errorName=\"Math error\" errorMessage=\"Division by zero.\" "
+      "errorIndex=1]");
   EXPECT_EQ(MathExpression::fromValue(2.0).toString(), "[MathExpression value=2]");
   EXPECT_EQ(MathExpression().toString(), "[MathExpression value=null]");
 }

@@ -29,7 +29,8 @@ void MathExpressionConvUtil::setInstance(std::unique_ptr<MathExpressionConvUtil>
   sharedInstance() = std::move(instance);
 }
 
-std::string MathExpressionConvUtil::convertToString(const ExpressionSource& source, std::string_view separator) {
+std::string MathExpressionConvUtil::convertToString(const ExpressionSource& source,
+                                                    std::string_view separator) {
   return instance().sourceToString(source, separator);
 }
 
@@ -43,7 +44,8 @@ void MathExpressionConvUtil::appendTokenText(std::string& out, const MathToken& 
   instance().appendText(out, token);
 }
 
-std::string MathExpressionConvUtil::sourceToString(const ExpressionSource& source, std::string_view separator) {
+std::string MathExpressionConvUtil::sourceToString(const ExpressionSource& source,
+                                                   std::string_view separator) {
   if (const auto* text = std::get_if<std::string>(&source)) return *text;
   if (const auto* provider = std::get_if<IMathTokenProvider*>(&source); provider && *provider) {
     if (!tokenConverter_) tokenConverter_ = std::make_unique<MathTokenConverter>();

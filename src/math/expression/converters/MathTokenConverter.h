@@ -13,7 +13,8 @@ class IMathTokenProvider;
 class MathTokenConverter {
  public:
   virtual ~MathTokenConverter() = default;
-  virtual std::string convertToString(const IMathTokenProvider& provider, std::string_view separator = {}) const;
+  virtual std::string convertToString(const IMathTokenProvider& provider,
+                                      std::string_view separator = {}) const;
 };
 
 }  // namespace abacor

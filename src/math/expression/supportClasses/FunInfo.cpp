@@ -12,7 +12,8 @@ void FunInfo::setArities(int declared, int minArity, int maxArity) {
   }
   if (maxArity >= 0 && maxArity < minArity) {
     throw RangeError("The maxArity argument (" + std::to_string(maxArity) +
-                     ") must be greater than or equal to minArity argument (" + std::to_string(minArity) + ").");
+                     ") must be greater than or equal to minArity argument (" + std::to_string(minArity) +
+                     ").");
   }
   minArity_ = minArity;
   maxArity_ = maxArity < 0 ? NO_LIMIT : maxArity;

@@ -23,7 +23,8 @@ class IMathTokenFactory {
   virtual std::unique_ptr<NumberCharToken> createNumberCharToken(std::string_view value, int index = -1) = 0;
   virtual std::unique_ptr<IdentifierToken> createIdentifierToken(int type, std::string_view name,
                                                                  int index = -1) = 0;
-  virtual std::unique_ptr<OperatorToken> createOperatorToken(int type, std::string_view op, int index = -1) = 0;
+  virtual std::unique_ptr<OperatorToken> createOperatorToken(int type, std::string_view op,
+                                                             int index = -1) = 0;
   virtual std::unique_ptr<OpAssignToken> createOpAssignToken(std::string_view op, std::string_view varName,
                                                              int index = -1) = 0;
   virtual std::unique_ptr<MetaToken> createMetaToken(int type, std::string_view value,

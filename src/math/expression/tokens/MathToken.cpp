@@ -14,15 +14,24 @@ struct KindNames {
 // Filled with the engine's kinds on first use, so it exists before any token does.
 std::vector<KindNames>& kindRegistry() {
   static std::vector<KindNames> kinds = {
-      {"unset", "unset"},      {"value", "value"},
-      {"num-c", "number-char"}, {"var", "variable"},
-      {"const", "constant"},   {"op", "operator"},
-      {"op=", "operator-assign"}, {"fun_", "function-juxta"},
-      {"fun(", "function-paren"}, {"(", "left-paren"},
-      {")", "right-paren"},    {"[", "left-bracket"},
-      {"]", "right-bracket"},  {"{", "left-curly"},
-      {"}", "right-curly"},    {",", "list-sep"},
-      {"_", "blank"},          {"err", "error"},
+      {"unset", "unset"},
+      {"value", "value"},
+      {"num-c", "number-char"},
+      {"var", "variable"},
+      {"const", "constant"},
+      {"op", "operator"},
+      {"op=", "operator-assign"},
+      {"fun_", "function-juxta"},
+      {"fun(", "function-paren"},
+      {"(", "left-paren"},
+      {")", "right-paren"},
+      {"[", "left-bracket"},
+      {"]", "right-bracket"},
+      {"{", "left-curly"},
+      {"}", "right-curly"},
+      {",", "list-sep"},
+      {"_", "blank"},
+      {"err", "error"},
   };
   return kinds;
 }
@@ -50,9 +59,13 @@ const std::string& MathToken::getTypeName(int type) {
   return type >= 0 && type < static_cast<int>(kinds.size()) ? kinds[type].longName : emptyName();
 }
 
-int MathToken::typeCount() { return static_cast<int>(kindRegistry().size()); }
+int MathToken::typeCount() {
+  return static_cast<int>(kindRegistry().size());
+}
 
-std::unique_ptr<MathToken> MathToken::clone() const { return std::make_unique<MathToken>(*this); }
+std::unique_ptr<MathToken> MathToken::clone() const {
+  return std::make_unique<MathToken>(*this);
+}
 
 void MathToken::appendTypeText(std::string& out) const {
   out += " type=\"";

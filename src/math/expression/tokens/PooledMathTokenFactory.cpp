@@ -70,7 +70,8 @@ std::unique_ptr<NumberCharToken> PooledMathTokenFactory::createNumberCharToken(s
   return token;
 }
 
-std::unique_ptr<IdentifierToken> PooledMathTokenFactory::createIdentifierToken(int type, std::string_view name,
+std::unique_ptr<IdentifierToken> PooledMathTokenFactory::createIdentifierToken(int type,
+                                                                               std::string_view name,
                                                                                int index) {
   auto token = take<IdentifierToken>(MathTokenClass::IDENTIFIER);
   if (!token) return std::make_unique<IdentifierToken>(type, name, index);

@@ -7,9 +7,9 @@
 #include "math/MathContext.h"
 #include "math/expression/MathOperator.h"
 #include "math/expression/MathParser.h"
+#include "math/expression/support/ScriptedLexer.h"
+#include "math/expression/support/TestMathFun.h"
 #include "math/expression/tokens/PooledMathTokenFactory.h"
-#include "support/ScriptedLexer.h"
-#include "support/TestMathFun.h"
 
 namespace abacor::test {
 
@@ -24,7 +24,9 @@ class ParserFixture : public ::testing::Test {
     fillProvider(provider, line);
     return &provider;
   }
-  MathExpression eval(const std::string& line, bool keepRPN = false) { return parser.eval(source(line), keepRPN); }
+  MathExpression eval(const std::string& line, bool keepRPN = false) {
+    return parser.eval(source(line), keepRPN);
+  }
   // Every token the factory made is back in its pools.
   bool allTokensReturned() const { return factory.createdCount() == factory.pooledCount(); }
   double number(const MathExpression& e) const { return realValue(e.value()); }

@@ -5,8 +5,8 @@
 
 #include "math/expression/IMathLexer.h"
 #include "math/expression/MathOperator.h"
+#include "math/expression/support/VectorTokenProvider.h"
 #include "math/expression/tokens/IMathTokenFactory.h"
-#include "support/VectorTokenProvider.h"
 #include "utils/Errors.h"
 
 namespace abacor::test {

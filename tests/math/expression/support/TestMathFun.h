@@ -43,8 +43,10 @@ class TestMathFun : public MathFunBase {
           return MathValue(m);
         },
         2);
-    addFun("random", [](std::span<const MathValue>) { return MathValue(0.5); }, 0, 1);
-    addFun("randomRange", [](std::span<const MathValue> a) { return MathValue(a.empty() ? 0.5 : 1.5); }, 0, 3);
+    addFun(
+        "random", [](std::span<const MathValue>) { return MathValue(0.5); }, 0, 1);
+    addFun(
+        "randomRange", [](std::span<const MathValue> a) { return MathValue(a.empty() ? 0.5 : 1.5); }, 0, 3);
     addFun("deferred", []() { return MathValue(NumberFun0(+[]() { return 42.0; })); });
     addFun("clamp", [](V x, V, V) { return x; });
   }

@@ -18,7 +18,9 @@ class VectorTokenProvider : public IMathTokenProvider {
     return *this;
   }
   int length() const override { return static_cast<int>(tokens_.size()); }
-  const MathToken* getTokenAt(int index) const override { return tokens_.at(static_cast<std::size_t>(index)).get(); }
+  const MathToken* getTokenAt(int index) const override {
+    return tokens_.at(static_cast<std::size_t>(index)).get();
+  }
   void addToken(const MathToken* token) override { tokens_.push_back(token->clone()); }
   std::any getItemAt(int index) const override { return getTokenAt(index); }
   void addItem(const std::any& item) override { addToken(std::any_cast<const MathToken*>(item)); }
