@@ -113,7 +113,9 @@ void NumberFormatter::setFractionDigits(int value) {
   fractionDigits_ = value;
 }
 
-void NumberFormatter::setNumberSign(std::string_view value) { numberSign_.assign(value.data(), value.size()); }
+void NumberFormatter::setNumberSign(std::string_view value) {
+  numberSign_.assign(value.data(), value.size());
+}
 
 void NumberFormatter::setExponentSign(std::string_view value) {
   exponentSign_.assign(value.data(), value.size());
@@ -134,13 +136,17 @@ double NumberFormatter::normalLower() const {
   return 0;
 }
 
-void NumberFormatter::setNormalLower(double value) { normalLower_ = value; }
+void NumberFormatter::setNormalLower(double value) {
+  normalLower_ = value;
+}
 
 double NumberFormatter::normalUpper() const {
   return normalUpper_ > 0 ? std::min(normalUpper_, normalMaxUpper_) : normalMaxUpper_;
 }
 
-void NumberFormatter::setNormalUpper(double value) { normalUpper_ = value; }
+void NumberFormatter::setNormalUpper(double value) {
+  normalUpper_ = value;
+}
 
 void NumberFormatter::setScientificNotation(bool value) {
   scientificNotation_ = value;

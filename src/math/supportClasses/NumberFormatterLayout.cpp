@@ -14,7 +14,9 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-std::int64_t ceilDiv(std::int64_t a, std::int64_t b) { return -floorDiv(-a, b); }
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
+  return -floorDiv(-a, b);
+}
 
 std::string_view withoutTrailingZeros(std::string_view digits) {
   while (!digits.empty() && digits.back() == '0') digits.remove_suffix(1);
@@ -115,7 +117,8 @@ void NumberFormatter::formatEngineering() {
     engOffset_ = static_cast<int>(std::min<std::int64_t>(engOffset_, floorDiv(maxDigits_ - 1 - m, 3)));
   } else if (engOffset_ < 0) {
     const int carry = std::string_view(rounded.dig).substr(0, 4) >= "9995" ? 1 : 0;
-    engOffset_ = static_cast<int>(std::max<std::int64_t>(engOffset_, ceilDiv(-(maxDigits_ - lz() + m + carry), 3)));
+    engOffset_ =
+        static_cast<int>(std::max<std::int64_t>(engOffset_, ceilDiv(-(maxDigits_ - lz() + m + carry), 3)));
   }
   m += 3 * static_cast<std::int64_t>(engOffset_);
   const std::int64_t f = std::min<std::int64_t>(maxDigits_, maxDigits_ - (m < 0 ? lz() : m + 1));
@@ -214,7 +217,8 @@ void NumberFormatter::appendExponent(std::int64_t exponent) {
   } else {
     text_.append(exponentSign_);
   }
-  std::uint64_t magnitude = exponent < 0 ? 0 - static_cast<std::uint64_t>(exponent) : static_cast<std::uint64_t>(exponent);
+  std::uint64_t magnitude =
+      exponent < 0 ? 0 - static_cast<std::uint64_t>(exponent) : static_cast<std::uint64_t>(exponent);
   char digits[24];
   int n = 0;
   do {

@@ -16,7 +16,8 @@ double negativePowerOfTen(int digits) {
 
 }  // namespace
 
-ResultFormatters::ResultFormatters(int normal1Digits, int fixedDigits, int scientificDigits, int engineeringDigits)
+ResultFormatters::ResultFormatters(int normal1Digits, int fixedDigits, int scientificDigits,
+                                   int engineeringDigits)
     : normal1_(NumberFormatter::createNormalNumberFormatter(MAX_DIGITS, negativePowerOfTen(normal1Digits))),
       normal2_(NumberFormatter::createNormalNumberFormatter(MAX_DIGITS)),
       fixed_(NumberFormatter::createFixedNumberFormatter(MAX_DIGITS, fixedDigits)),

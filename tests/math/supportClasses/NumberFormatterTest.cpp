@@ -1,11 +1,10 @@
-#include "math/supportClasses/NumberFormatter.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "math/supportClasses/NumberFormatter.h"
 #include "math/supportClasses/ResultFormatters.h"
 #include "utils/Errors.h"
 
@@ -31,7 +30,8 @@ const DisplayRow DISPLAY_ROWS[] = {
     {12345, "12345", "12345", "12345.000", "1.234500e+04", "12.35e+03"},
     {123456789012, "123456789012", "123456789012", "123456789012", "1.234568e+11", "123.5e+09"},
     {999999999999.5, "1e+12", "1e+12", "1.00000000000e+12", "1.000000e+12", "1e+12"},
-    {1234567890123, "1.23456789012e+12", "1.23456789012e+12", "1.23456789012e+12", "1.234568e+12", "1.235e+12"},
+    {1234567890123, "1.23456789012e+12", "1.23456789012e+12", "1.23456789012e+12", "1.234568e+12",
+     "1.235e+12"},
     {0.0009999, "9.999e-04", "0.0009999", "0.001", "9.999000e-04", "999.9e-06"},
     {0.00099999999999999, "0.001", "0.001", "0.001", "1.000000e-03", "1e-03"},
     {1e-11, "1e-11", "0.00000000001", "0.000", "1.000000e-11", "10e-12"},
@@ -63,7 +63,8 @@ TEST(NumberFormatterTest, DisplayFormatsAtDefaultDigits) {
 
 TEST(NumberFormatterTest, NonFiniteValuesGiveTheirDefaultText) {
   ResultFormatters formatters;
-  for (NumberFormatter* formatter : {&formatters.normal1(3), &formatters.fixed(3), &formatters.engineering(4)}) {
+  for (NumberFormatter* formatter :
+       {&formatters.normal1(3), &formatters.fixed(3), &formatters.engineering(4)}) {
     EXPECT_EQ(formatter->format(std::numeric_limits<double>::quiet_NaN()), "NaN");
     EXPECT_EQ(formatter->format(HUGE_VAL), "Infinity");
     EXPECT_EQ(formatter->format(-HUGE_VAL), "-Infinity");
@@ -195,7 +196,7 @@ TEST(NumberFormatterTest, ReformatEngineeringShiftsTheExponent) {
   EXPECT_EQ(eng.reformatEngineering(-1), "0.001234e+00");
   EXPECT_EQ(eng.reformatEngineering(-1), "0.000001e+03");  // rounded to the digits that fit
   EXPECT_EQ(eng.reformatEngineering(-5), "0.000001e+03");  // a digit must stay visible
-  EXPECT_EQ(eng.format(0.001234), "1.234e-03");           // a new value starts again
+  EXPECT_EQ(eng.format(0.001234), "1.234e-03");            // a new value starts again
   EXPECT_EQ(eng.format(0), "0e+00");
   EXPECT_EQ(eng.reformatEngineering(2), "0e+00");
   EXPECT_EQ(eng.engOffset(), 0);
