@@ -41,9 +41,16 @@ class TypeConversionError : public Error {
 
 // No implementation of a dispatched operation fits the argument kinds; the message names
 // the function object that failed. Reported as a math error.
+class PolyFunBase;
 class DispatchError : public Error {
  public:
   using Error::Error;
+  DispatchError(const std::string& message, const PolyFunBase* polyFun) : Error(message), polyFun_(polyFun) {}
+  // The dispatched function object that found no fitting implementation (null when not given).
+  const PolyFunBase* polyFun() const noexcept { return polyFun_; }
+
+ private:
+  const PolyFunBase* polyFun_ = nullptr;
 };
 
 // A failed enumeration registration or lookup ("The class (X) is not a registered enum class.").

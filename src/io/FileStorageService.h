@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "io/IFileSystem.h"
+#include "io/IStorageService.h"
+
+namespace abacor {
+
+// The storage service on disk: one file per slot, "<directory>/<path>/<name>.slot" (path
+// optional), in the byte form of SlotFile.
+//
+// A flush never leaves a broken slot: the record is written to a new temporary file in the
+// same folder, forced to the disk, and renamed over the old file in one step, then the
+// folder is forced to the disk. A crash or a full disk at any moment leaves the old or the
+// new record. A failed flush removes its temporary file and raises a StorageError.
+//
+// A slot file that cannot be read or decoded is reported by the slot's readError(); the
+// file stays untouched until the slot is next flushed, which first keeps the unreadable
+// file aside as "<name>.slot.damaged".
+//
+// The directory defaults to the per-user data folder, $XDG_DATA_HOME/abacor, else
+// ~/.local/share/abacor; tests and the command line give their own. Flushes never wait.
+class FileStorageService final : public IStorageService {
+ public:
+  explicit FileStorageService(std::string directory = defaultDirectory(),
+                              std::shared_ptr<IFileSystem> fileSystem = nullptr);
+
+  // $XDG_DATA_HOME/abacor when XDG_DATA_HOME is an absolute path, else ~/.local/share/abacor.
+  static std::string defaultDirectory();
+
+  const std::string& directory() const { return directory_; }
+  // Slots opened afterwards live there; slots opened before keep their files.
+  void setDirectory(std::string directory) { directory_ = std::move(directory); }
+
+  std::shared_ptr<IStorageSlot> open(const std::string& name, const std::optional<std::string>& path,
+                                     bool secure) override;
+
+  // The file that holds a slot.
+  std::string slotFilePath(const std::string& name, const std::optional<std::string>& path) const;
+
+ private:
+  std::string directory_;
+  std::shared_ptr<IFileSystem> fileSystem_;
+  std::map<std::string, std::weak_ptr<IStorageSlot>> open_;
+};
+
+}  // namespace abacor

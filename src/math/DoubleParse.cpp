@@ -1,0 +1,255 @@
+// Exact reading of decimal text into a Double.
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "math/Double.h"
+#include "math/DoubleInternal.h"
+
+namespace abacor {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The parts of a number text: sign, significant digits D (held in a reused buffer) and the
+// decimal exponent E of D's first digit.
+struct NumberParts {
+  int sign = 1;
+  bool anyDigit = false;  // any digit at all (a zero without significant digits has some)
+  std::int32_t exp = 0;
+};
+
+std::string& digitBuffer() {
+  static std::string buffer = [] {
+    std::string b;
+    b.reserve(64);
+    return b;
+  }();
+  return buffer;
+}
+
+// Matches optional blanks, an optional sign, optional blanks, the integer part's leading
+// zeros and digits, an optional "." with the fraction's leading zeros and digits, and an
+// optional exponent; the rest of the text is ignored.
+NumberParts matchNumber(std::string_view text, std::string& digits) {
+  NumberParts parts;
+  digits.clear();
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && isBlank(text[i])) ++i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') parts.sign = -1;
+    ++i;
+    while (i < n && isBlank(text[i])) ++i;
+  }
+  std::size_t z1 = 0;
+  while (i < n && text[i] == '0') ++i, ++z1;
+  const std::size_t intBegin = i;
+  while (i < n && isDigit(text[i])) ++i;
+  const std::size_t intLen = i - intBegin;
+  std::size_t z2 = 0;
+  std::size_t fracBegin = i, fracLen = 0;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (i < n && text[i] == '0') ++i, ++z2;
+    fracBegin = i;
+    while (i < n && isDigit(text[i])) ++i;
+    fracLen = i - fracBegin;
+  }
+  std::int64_t x = 0;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    int xs = 1;
+    if (j < n && (text[j] == '+' || text[j] == '-')) {
+      if (text[j] == '-') xs = -1;
+      ++j;
+    }
+    if (j < n && isDigit(text[j])) {
+      // Exponents beyond a billion saturate: they read as zero or infinity alike.
+      for (; j < n && isDigit(text[j]); ++j) x = std::min<std::int64_t>(x * 10 + (text[j] - '0'), 1000000000);
+      x *= xs;
+    }
+  }
+  parts.anyDigit = z1 + intLen + z2 + fracLen > 0;
+  if (intLen > 0) {
+    digits.append(text, intBegin, intLen);
+    digits.append(z2, '0');
+    digits.append(text, fracBegin, fracLen);
+    parts.exp = static_cast<std::int32_t>(x + static_cast<std::int64_t>(intLen) - 1);
+  } else {
+    digits.append(text, fracBegin, fracLen);
+    const std::int64_t e = x - static_cast<std::int64_t>(z2) - 1;
+    parts.exp = static_cast<std::int32_t>(std::max<std::int64_t>(e, -2000000000));
+  }
+  return parts;
+}
+
+// The first approximation: the standard conversion of the first digit, "." and up to 20
+// more digits (trailing zeros removed), "e" and the exponent.
+double firstApproximation(int sign, const std::string& digits, std::int32_t exp) {
+  char buf[48];
+  std::size_t len = 0;
+  if (sign < 0) buf[len++] = '-';
+  buf[len++] = digits[0];
+  std::size_t more = std::min<std::size_t>(digits.size() - 1, 20);
+  while (more > 0 && digits[more] == '0') --more;
+  if (more > 0) {
+    buf[len++] = '.';
+    for (std::size_t k = 1; k <= more; ++k) buf[len++] = digits[k];
+  }
+  buf[len++] = 'e';
+  auto res = std::to_chars(buf + len, buf + sizeof buf, exp);
+  double v = 0;
+  auto parsed = std::from_chars(buf, res.ptr, v);
+  if (parsed.ec == std::errc::result_out_of_range) {
+    // from_chars leaves v alone when the result does not fit: zero or infinity.
+    v = exp < 0 ? 0.0 : HUGE_VAL;
+    if (sign < 0) v = -v;
+  }
+  return v;
+}
+
+// A comparison text: up to 27 digits kept while the next candidate is printed.
+struct HeldDigits {
+  char text[32];
+  std::size_t size = 0;
+  std::int32_t exp = 0;
+  void hold(const SimpleBigDecimal& dec) {
+    size = std::min<std::size_t>(dec.dig.size(), sizeof text);
+    dec.dig.copy(text, size);
+    exp = dec.exp;
+  }
+  std::string_view view() const { return {text, size}; }
+};
+
+}  // namespace
+
+double Double::_pdSubtract(std::string_view xDigits, std::int32_t xExp, std::string_view yDigits,
+                           std::int32_t yExp, std::int32_t refExp) {
+  // Align the exponents by one place: a "0" in front of the text with the smaller exponent.
+  std::size_t xShift = 0, yShift = 0;
+  if (xExp < yExp) {
+    xShift = 1;
+    ++xExp;
+  } else if (xExp > yExp) {
+    yShift = 1;
+    ++yExp;
+  }
+  const std::int32_t common = xExp;
+  const std::size_t xLen = xDigits.size() + xShift;
+  const std::size_t yLen = yDigits.size() + yShift;
+  auto xAt = [&](std::size_t i) { return i < xShift ? '0' : xDigits[i - xShift]; };
+  auto yAt = [&](std::size_t i) { return i < yShift ? '0' : yDigits[i - yShift]; };
+  int sigma = 0;
+  const std::size_t shorter = std::min(xLen, yLen);
+  for (std::size_t i = 0; i < shorter; ++i) {
+    const char a = xAt(i), b = yAt(i);
+    if (a != b) {
+      sigma = a > b ? 1 : -1;
+      break;
+    }
+  }
+  if (sigma == 0) {
+    if (xLen == yLen) return 0;
+    sigma = xLen > yLen ? 1 : -1;
+  }
+  // The 9 digits at positions 15 to 23 of each text, right-filled with "0".
+  auto window = [](auto at, std::size_t len) {
+    std::int64_t w = 0;
+    for (std::size_t i = 15; i < 24; ++i) w = w * 10 + (i < len ? at(i) - '0' : 0);
+    return w;
+  };
+  std::int64_t a = window(xAt, xLen);
+  std::int64_t b = window(yAt, yLen);
+  if (sigma < 0) std::swap(a, b);
+  const std::int64_t v = sigma * (a >= b ? a - b + 1 : a - b + 1000000000 - 1);
+  if (common < refExp) return static_cast<double>(v);
+  if (common == refExp) return static_cast<double>(10 * v);
+  return static_cast<double>(100 * v);
+}
+
+Double& Double::parseDouble(std::string_view text) { return parseDoubleImpl(text, false); }
+
+Double& Double::parseDoubleReference(std::string_view text) { return parseDoubleImpl(text, true); }
+
+Double& Double::parseDoubleImpl(std::string_view text, bool reference) {
+  std::string& digits = digitBuffer();
+  const NumberParts parts = matchNumber(text, digits);
+  const int s = parts.sign;
+  const std::int32_t e = parts.exp;
+  if (digits.empty()) {
+    if (!parts.anyDigit) {
+      const int kind = matchNonFinite(text);
+      copyFrom(kind == 2 ? INFINITY_VALUE : kind == 3 ? NEG_INFINITY : NAN_VALUE);
+      return *this;
+    }
+    setNumber(s < 0 ? -0.0 : 0.0);
+    return *this;
+  }
+  // Range shortcuts at the exponent of the largest double.
+  if (e == PD_MAX_VALUE_EXP) {
+    char p[21];
+    for (std::size_t k = 0; k < 21; ++k) p[k] = k < digits.size() ? digits[k] : '0';
+    const std::string_view prefix(p, 21);
+    if (prefix > PD_MAX_VALUE_MAX_DIG) return copyFrom(s < 0 ? NEG_INFINITY : INFINITY_VALUE);
+    if (prefix >= PD_MAX_VALUE_MIN_DIG) return copyFrom(s < 0 ? NEG_MAX_VALUE : MAX_VALUE);
+  } else if (e > PD_MAX_VALUE_EXP) {
+    return copyFrom(s < 0 ? NEG_INFINITY : INFINITY_VALUE);
+  }
+  const double v = firstApproximation(s, digits, e);
+  if (v == 0) {
+    setNumber(s < 0 ? -0.0 : 0.0);
+    return *this;
+  }
+  setNumber(v);
+  if (std::isinf(v) || std::fabs(v) <= PD_TRUSTED_RANGE) return *this;
+
+  auto print = [&]() -> const SimpleBigDecimal& {
+    return reference ? printDigitsReference(PD_PRINT_DIG) : printDigits(PD_PRINT_DIG);
+  };
+  const std::string_view d(digits);
+  HeldDigits c0;
+  c0.hold(print());
+  double d0 = _pdSubtract(d, e, c0.view(), c0.exp, e);
+  if (d0 == 0) return *this;
+
+  const int dir = d0 > 0 ? s : -s;
+  std::uint64_t fallback = bits();
+  advance(dir);
+  if (exponent() == EXPONENT_INFINITY) {
+    setBits(fallback);
+    return *this;
+  }
+  const SimpleBigDecimal& c1 = print();
+  const double u = _pdSubtract(c1.dig, c1.exp, c0.view(), c0.exp, e);
+  const double q = d0 / u - 1;
+  if (q > 0 && std::fabs(q - std::floor(q) - 0.5) <= 0.0001) {
+    // About halfway between two later candidates: compare the distances to both.
+    const double k = std::floor(q);
+    if (k != 0) advance(dir * k);
+    if (exponent() == EXPONENT_INFINITY) return *this;
+    const SimpleBigDecimal& cur = print();
+    d0 = _pdSubtract(d, e, cur.dig, cur.exp, e);
+    fallback = bits();
+    advance(dir);
+    if (exponent() == EXPONENT_INFINITY) {
+      setBits(fallback);
+      return *this;
+    }
+    const SimpleBigDecimal& next = print();
+    const double a = std::fabs(d0);
+    const double b = std::fabs(_pdSubtract(d, e, next.dig, next.exp, e));
+    if (a < b || (a == b && dir * s < 0)) setBits(fallback);
+    return *this;
+  }
+  const double k = std::floor(q + 0.5);
+  if (k > 0) {
+    advance(dir * k);
+  } else if (k < 0) {
+    setBits(fallback);
+  }
+  return *this;
+}
+
+}  // namespace abacor

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "math/MathContext.h"
+#include "math/RandomSource.h"
+#include "math/functions/mathLib/ArithmeticMath.h"
+#include "math/functions/mathLib/LogicalMath.h"
+#include "math/functions/mathLib/ProbabilityMath.h"
+#include "math/functions/mathLib/RelationalMath.h"
+#include "math/functions/mathLib/StatisticsMath.h"
+#include "math/functions/mathLib/TrigonometryMath.h"
+#include "math/functions/polymorphism/TypeConverter.h"
+
+namespace abacor {
+
+// The math library's facade: the context in force and the converter (both borrowed; they
+// must outlive the library), the random source, and one instance of each module.
+//
+//   TypeConverter converter;  TypeConversionFun::extend(converter);
+//   MathContext context;
+//   MathLib lib(context, converter);
+//   lib.arithmeticMath().add().call(2.0, ComplexNumber(0, 1))  → 2+i
+//
+// Setting the context writes it into every module. The library owns a random source seeded
+// from the system's entropy; `setRandomSource` hands it another one (a seeded or scripted
+// source in tests), which the caller keeps alive.
+class MathLib {
+ public:
+  MathLib(const MathContext& mathContext, const TypeConverter& typeConverter);
+  MathLib(const MathLib&) = delete;
+  MathLib& operator=(const MathLib&) = delete;
+
+  const MathContext& mathContext() const { return *mathContext_; }
+  void setMathContext(const MathContext& context);
+  const TypeConverter& typeConverter() const { return *typeConverter_; }
+
+  RandomSource& randomSource() const { return *randomSource_; }
+  void setRandomSource(RandomSource& source) { randomSource_ = &source; }
+
+  const ArithmeticMath& arithmeticMath() const { return arithmeticMath_; }
+  const LogicalMath& logicalMath() const { return logicalMath_; }
+  const ProbabilityMath& probabilityMath() const { return probabilityMath_; }
+  const RelationalMath& relationalMath() const { return relationalMath_; }
+  const StatisticsMath& statisticsMath() const { return statisticsMath_; }
+  const TrigonometryMath& trigonometryMath() const { return trigonometryMath_; }
+
+ private:
+  const MathContext* mathContext_;
+  const TypeConverter* typeConverter_;
+  std::unique_ptr<RandomSource> ownRandomSource_;
+  RandomSource* randomSource_;
+  ArithmeticMath arithmeticMath_;
+  LogicalMath logicalMath_;
+  ProbabilityMath probabilityMath_;
+  RelationalMath relationalMath_;
+  StatisticsMath statisticsMath_;
+  TrigonometryMath trigonometryMath_;
+};
+
+}  // namespace abacor

@@ -1,0 +1,180 @@
+#include "utils/DateUtil.h"
+
+#include <ctime>
+#include <optional>
+
+#include "utils/Errors.h"
+
+namespace abacor {
+
+namespace {
+
+// The calendar components of one date in one mode.
+struct Fields {
+  long long year;
+  int month;  // 0 = January
+  int day;
+  int hours;
+  int minutes;
+  int seconds;
+  int weekday;         // 0 = Sunday
+  long offsetMinutes;  // east of UTC
+};
+
+Fields fieldsOf(std::int64_t date, bool utc) {
+  // Whole seconds, rounded toward minus infinity so that dates before 1970 keep their second.
+  std::int64_t seconds = date / 1000;
+  if (date % 1000 < 0) --seconds;
+  const auto time = static_cast<std::time_t>(seconds);
+  std::tm tm{};
+  if ((utc ? gmtime_r(&time, &tm) : localtime_r(&time, &tm)) == nullptr)
+    throw RangeError("The date argument (" + std::to_string(date) + ") is outside the supported range.");
+  return Fields{tm.tm_year + 1900LL, tm.tm_mon, tm.tm_mday, tm.tm_hour,
+                tm.tm_min,           tm.tm_sec, tm.tm_wday, utc ? 0 : tm.tm_gmtoff / 60};
+}
+
+void two(std::string& out, int value) {
+  out += static_cast<char>('0' + value / 10 % 10);
+  out += static_cast<char>('0' + value % 10);
+}
+
+void zone(std::string& out, const Fields& f) {
+  long offset = f.offsetMinutes;
+  out += offset < 0 ? '-' : '+';
+  if (offset < 0) offset = -offset;
+  two(out, static_cast<int>(offset / 60));
+  two(out, static_cast<int>(offset % 60));
+}
+
+void clock(std::string& out, const Fields& f) {
+  two(out, f.hours);
+  out += ':';
+  two(out, f.minutes);
+  out += ':';
+  two(out, f.seconds);
+}
+
+// The field letter after a "%" as written in the message: one whole UTF-8 character.
+std::string letterAt(std::string_view format, std::size_t pos) {
+  if (pos >= format.size()) return "";
+  const auto lead = static_cast<unsigned char>(format[pos]);
+  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return std::string(format.substr(pos, length));
+}
+
+// Writes one field; false for an unknown letter.
+bool writeField(std::string& out, char letter, std::int64_t date, const Fields& f) {
+  switch (letter) {
+    case '%':
+      out += '%';
+      break;
+    case 'a':
+      out += DateUtil::DAY_NAMES_SHORT[static_cast<std::size_t>(f.weekday)];
+      break;
+    case 'A':
+      out += DateUtil::DAY_NAMES[static_cast<std::size_t>(f.weekday)];
+      break;
+    case 'b':
+      out += DateUtil::MONTH_NAMES_SHORT[static_cast<std::size_t>(f.month)];
+      break;
+    case 'B':
+      out += DateUtil::MONTH_NAMES[static_cast<std::size_t>(f.month)];
+      break;
+    case 'c':
+      writeField(out, 'a', date, f);
+      out += ' ';
+      writeField(out, 'b', date, f);
+      out += ' ';
+      two(out, f.day);
+      out += ' ' + std::to_string(f.year) + ' ';
+      clock(out, f);
+      out += " UTC";
+      zone(out, f);
+      break;
+    case 'd':
+      two(out, f.day);
+      break;
+    case 'F':
+      out += std::to_string(f.year) + '-';
+      two(out, f.month + 1);
+      out += '-';
+      two(out, f.day);
+      break;
+    case 'H':
+      two(out, f.hours);
+      break;
+    case 'm':
+      two(out, f.month + 1);
+      break;
+    case 'M':
+      two(out, f.minutes);
+      break;
+    case 'r':
+      writeField(out, 'a', date, f);
+      out += ", ";
+      two(out, f.day);
+      out += ' ';
+      writeField(out, 'b', date, f);
+      out += ' ' + std::to_string(f.year) + ' ';
+      clock(out, f);
+      out += ' ';
+      zone(out, f);
+      break;
+    case 'R':
+      two(out, f.hours);
+      out += ':';
+      two(out, f.minutes);
+      break;
+    case 's':
+      out += std::to_string(date);
+      break;
+    case 'S':
+      two(out, f.seconds);
+      break;
+    case 'T':
+      clock(out, f);
+      break;
+    case 'Y':
+      out += std::to_string(f.year);
+      break;
+    case 'z':
+      zone(out, f);
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string DateUtil::format(std::string_view format, std::int64_t date, bool useUTC) {
+  bool utc = useUTC;
+  std::optional<Fields> utcFields;
+  std::optional<Fields> localFields;
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < format.size()) {
+    const std::size_t percent = format.find('%', pos);
+    if (percent == std::string_view::npos) {
+      out += format.substr(pos);
+      break;
+    }
+    out += format.substr(pos, percent - pos);
+    const char letter = percent + 1 < format.size() ? format[percent + 1] : '\0';
+    if (letter == 'U' || letter == 'L') {
+      utc = letter == 'U';
+    } else {
+      auto& fields = utc ? utcFields : localFields;
+      if (letter != '\0' && letter != '%' && !fields) fields = fieldsOf(date, utc);
+      if (letter == '\0' || !writeField(out, letter, date, fields ? *fields : Fields{})) {
+        throw Error("Invalid replacement field at index " + std::to_string(percent) + ": \"" +
+                    letterAt(format, percent + 1) + "\".");
+      }
+    }
+    pos = percent + 2;
+  }
+  return out;
+}
+
+}  // namespace abacor

@@ -1,0 +1,179 @@
+#include "io/FileStorageService.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "io/SlotFile.h"
+#include "io/StorageError.h"
+#include "io/support/FaultInjectingFileSystem.h"
+#include "io/support/TempDir.h"
+
+namespace abacor {
+namespace {
+
+using nlohmann::json;
+
+json recordWith(const std::string& value) {
+  return json{{"data", json::binary({1, 2, 3, 250})}, {"__dataType", "ByteArray"}, {"value", value}};
+}
+
+void store(const std::string& dir, const json& record) {
+  FileStorageService service(dir);
+  auto slot = service.open("settings", std::nullopt, false);
+  slot->data() = record;
+  ASSERT_EQ(slot->flush(100000), FlushStatus::FLUSHED);
+}
+
+json reopen(const std::string& dir, std::optional<std::string>* error = nullptr) {
+  FileStorageService service(dir);
+  auto slot = service.open("settings", std::nullopt, false);
+  if (error) *error = slot->readError();
+  return slot->data();
+}
+
+TEST(FileStorageService, RecordsSurviveReopeningWithBytesIntact) {
+  TempDir dir;
+  store(dir.path(), recordWith("one"));
+  std::optional<std::string> error;
+  EXPECT_EQ(reopen(dir.path(), &error), recordWith("one"));
+  EXPECT_FALSE(error);
+  EXPECT_EQ(dir.list(), std::vector<std::string>{"settings.slot"});
+  // The same name and path give the same slot; a path gives its own folder.
+  FileStorageService service(dir.path());
+  EXPECT_EQ(service.open("settings", std::nullopt, false), service.open("settings", std::nullopt, true));
+  auto other = service.open("settings", "/profiles/a", false);
+  EXPECT_TRUE(other->data().empty());
+  other->data()["x"] = 1;
+  other->flush(0);
+  EXPECT_EQ(TempDir::read(dir.file("profiles/a/settings.slot")), SlotFile::encode(json{{"x", 1}}));
+}
+
+TEST(FileStorageService, NamesAndPathsCannotLeaveTheFolder) {
+  TempDir dir;
+  FileStorageService service(dir.path());
+  for (const char* name : {"", "../x", "a/b", ".hidden", "a b"})
+    EXPECT_THROW(service.open(name, std::nullopt, false), StorageError) << name;
+  EXPECT_THROW(service.open("s", "../up", false), StorageError);
+  EXPECT_THROW(service.open("s", "a/./b", false), StorageError);
+}
+
+TEST(FileStorageService, DefaultDirectoryFollowsXdgDataHome) {
+  const char* savedXdg = std::getenv("XDG_DATA_HOME");
+  std::string saved = savedXdg ? savedXdg : "";
+  const char* savedHome = std::getenv("HOME");
+  std::string home = savedHome ? savedHome : "";
+  setenv("XDG_DATA_HOME", "/data/home", 1);
+  EXPECT_EQ(FileStorageService::defaultDirectory(), "/data/home/abacor");
+  setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  setenv("HOME", "/home/u", 1);
+  EXPECT_EQ(FileStorageService::defaultDirectory(), "/home/u/.local/share/abacor");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(FileStorageService::defaultDirectory(), "/home/u/.local/share/abacor");
+  if (savedXdg) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  if (savedHome) setenv("HOME", home.c_str(), 1);
+}
+
+TEST(FileStorageService, UnreadableFilesAreReportedLeftAloneAndKeptAsideOnTheNextFlush) {
+  const std::string good = SlotFile::encode(recordWith("old"));
+  std::string flipped = good;
+  flipped[good.size() - 3] ^= 0x01;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* error;
+  } cases[] = {
+      {"empty", "", "The slot file is empty."},
+      {"header cut", good.substr(0, 10), "The slot file is truncated."},
+      {"payload cut", good.substr(0, good.size() - 1), "The slot file is truncated."},
+      {"trailing", good + "x", "The slot file has trailing bytes."},
+      {"flipped bit", flipped, "The slot file is damaged."},
+      {"foreign", "\x89PNG\r\n\x1a\n and then some bytes", "The slot file is not a slot file."},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    TempDir::write(dir.file("settings.slot"), c.bytes);
+    std::optional<std::string> error;
+    EXPECT_TRUE(reopen(dir.path(), &error).empty()) << c.what;
+    EXPECT_EQ(error.value_or("none"), c.error) << c.what;
+    EXPECT_EQ(TempDir::read(dir.file("settings.slot")), c.bytes) << c.what;
+
+    store(dir.path(), recordWith("new"));
+    EXPECT_EQ(reopen(dir.path()), recordWith("new"));
+    EXPECT_EQ(TempDir::read(dir.file("settings.slot.damaged")), c.bytes) << c.what;
+  }
+}
+
+TEST(FileStorageService, WritesGoThroughATemporaryFileThatIsSyncedBeforeTheRename) {
+  TempDir dir;
+  auto fs = std::make_shared<FaultInjectingFileSystem>();
+  FileStorageService service(dir.path(), fs);
+  auto slot = service.open("state", std::nullopt, false);
+  slot->data() = recordWith("x");
+  slot->flush(0);
+  EXPECT_EQ(fs->log, (std::vector<std::string>{"createDirectories", "createTemporary", "write", "sync", "close",
+                                               "rename", "syncDirectory"}));
+  EXPECT_EQ(dir.list(), std::vector<std::string>{"state.slot"});
+}
+
+// Kills the save before each of its steps in turn: afterwards the slot always reads back
+// as the old or the new record, never as a broken one.
+TEST(FileStorageService, ACrashAtAnyStepLeavesTheOldOrTheNewRecord) {
+  int steps = 0;
+  {
+    TempDir dir;
+    auto counting = std::make_shared<FaultInjectingFileSystem>();
+    FileStorageService service(dir.path(), counting);
+    auto slot = service.open("settings", std::nullopt, false);
+    slot->flush(0);
+    steps = counting->steps();
+  }
+  for (int crash = 0; crash <= steps; ++crash) {
+    TempDir dir;
+    store(dir.path(), recordWith("old"));
+    auto fs = std::make_shared<FaultInjectingFileSystem>();
+    fs->crashAt(crash);
+    {
+      FileStorageService dying(dir.path(), fs);
+      auto slot = dying.open("settings", std::nullopt, false);
+      slot->data() = recordWith("new");
+      if (crash < steps)
+        EXPECT_THROW(slot->flush(0), StorageError);
+      else
+        slot->flush(0);
+    }
+    std::optional<std::string> error;
+    json after = reopen(dir.path(), &error);
+    EXPECT_FALSE(error) << "crash before step " << crash << ": " << error.value_or("");
+    EXPECT_EQ(after, crash <= 5 ? recordWith("old") : recordWith("new")) << "crash before step " << crash;
+  }
+}
+
+TEST(FileStorageService, AFailedStepKeepsTheOldRecordAndRemovesTheTemporaryFile) {
+  for (int step = 0; step < 7; ++step) {
+    TempDir dir;
+    store(dir.path(), recordWith("old"));
+    auto fs = std::make_shared<FaultInjectingFileSystem>();
+    fs->failAt(step);
+    FileStorageService service(dir.path(), fs);
+    auto slot = service.open("settings", std::nullopt, false);
+    slot->data() = recordWith("new");
+    if (step == 6) {
+      // The record is in place; only forcing the folder to the disk failed.
+      EXPECT_THROW(slot->flush(0), StorageError);
+      EXPECT_EQ(reopen(dir.path()), recordWith("new"));
+      continue;
+    }
+    try {
+      slot->flush(0);
+      ADD_FAILURE() << "step " << step;
+    } catch (const StorageError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("The slot \"settings\" was not saved: ", 0), 0u) << e.what();
+    }
+    EXPECT_EQ(reopen(dir.path()), recordWith("old")) << "step " << step;
+    EXPECT_EQ(dir.list(), std::vector<std::string>{"settings.slot"}) << "step " << step;
+  }
+}
+
+}  // namespace
+}  // namespace abacor
