@@ -81,6 +81,12 @@ TEST_F(MathLibFixture, StatisticsMinAndMax) {
   EXPECT_TRUE(std::isnan(stats.max(std::array{1.0, NaN})));
   EXPECT_TRUE(std::isnan(stats.min(std::array{NaN, 1.0})));
   EXPECT_EQ(stats.min(std::array{-INF, 1.0}), -INF);
+  // Over math values by their real values: a fraction its quotient, a complex number NaN.
+  EXPECT_EQ(stats.min(std::array<MathValue, 3>{3.0, Fraction(1, 4), true}), 0.25);
+  EXPECT_EQ(stats.max(std::array<MathValue, 2>{3.0, true}), 3);
+  EXPECT_TRUE(std::isnan(stats.max(std::array<MathValue, 2>{3.0, ComplexNumber(1, 0)})));
+  EXPECT_EQ(lib.arithmeticMath().gcd(std::array<MathValue, 3>{12.0, Fraction(18, 1), 8.0}), 2);
+  EXPECT_EQ(lib.arithmeticMath().lcm(std::array<MathValue, 2>{4.0, 6.0}), 12);
 }
 
 }  // namespace
