@@ -370,6 +370,20 @@ double ArithmeticMath::lcm(std::span<const double> args) const {
   return l;
 }
 
+double ArithmeticMath::gcd(std::span<const MathValue> args) const {
+  if (args.empty()) return std::nan("");
+  double g = realValue(args[0]);
+  for (std::size_t i = 1; i < args.size(); ++i) g = gcdReal(g, realValue(args[i]));
+  return g;
+}
+
+double ArithmeticMath::lcm(std::span<const MathValue> args) const {
+  if (args.empty()) return std::nan("");
+  double l = realValue(args[0]);
+  for (std::size_t i = 1; i < args.size(); ++i) l = lcmReal(l, realValue(args[i]));
+  return l;
+}
+
 double ArithmeticMath::ln(double x) const {
   return std::log(x);
 }

@@ -118,6 +118,9 @@ class ArithmeticMath : public MathBase {
   // integer numbers." for an argument that is not whole (NaN and infinities included).
   double gcd(std::span<const double> args) const;
   double lcm(std::span<const double> args) const;
+  // The same over math values, by their real values (no copy of the arguments).
+  double gcd(std::span<const MathValue> args) const;
+  double lcm(std::span<const MathValue> args) const;
   double gcdReal(double x, double y) const;
   double lcmReal(double x, double y) const;
   double ln(double x) const;

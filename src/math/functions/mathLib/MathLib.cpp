@@ -5,8 +5,7 @@ namespace abacor {
 MathLib::MathLib(const MathContext& mathContext, const TypeConverter& typeConverter)
     : mathContext_(&mathContext),
       typeConverter_(&typeConverter),
-      ownRandomSource_(std::make_unique<RandomSource>()),
-      randomSource_(ownRandomSource_.get()),
+      randomSource_(std::make_unique<RandomSource>()),
       arithmeticMath_(*this, mathContext),
       logicalMath_(*this, mathContext),
       probabilityMath_(*this, mathContext),

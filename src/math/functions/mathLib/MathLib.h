@@ -22,9 +22,9 @@ namespace abacor {
 //   MathLib lib(context, converter);
 //   lib.arithmeticMath().add().call(2.0, ComplexNumber(0, 1))  → 2+i
 //
-// Setting the context writes it into every module. The library owns a random source seeded
-// from the system's entropy; `setRandomSource` hands it another one (a seeded or scripted
-// source in tests), which the caller keeps alive.
+// Setting the context writes it into every module. The library owns its random source,
+// seeded from the system's entropy; `setRandomSource` replaces it (a seeded or scripted
+// source in tests).
 class MathLib {
  public:
   MathLib(const MathContext& mathContext, const TypeConverter& typeConverter);
@@ -36,7 +36,7 @@ class MathLib {
   const TypeConverter& typeConverter() const { return *typeConverter_; }
 
   RandomSource& randomSource() const { return *randomSource_; }
-  void setRandomSource(RandomSource& source) { randomSource_ = &source; }
+  void setRandomSource(std::unique_ptr<RandomSource> source) { randomSource_ = std::move(source); }
 
   const ArithmeticMath& arithmeticMath() const { return arithmeticMath_; }
   const LogicalMath& logicalMath() const { return logicalMath_; }
@@ -48,8 +48,7 @@ class MathLib {
  private:
   const MathContext* mathContext_;
   const TypeConverter* typeConverter_;
-  std::unique_ptr<RandomSource> ownRandomSource_;
-  RandomSource* randomSource_;
+  std::unique_ptr<RandomSource> randomSource_;
   ArithmeticMath arithmeticMath_;
   LogicalMath logicalMath_;
   ProbabilityMath probabilityMath_;

@@ -14,6 +14,9 @@ class StatisticsMath : public MathBase {
 
   double min(std::span<const double> args) const;
   double max(std::span<const double> args) const;
+  // The same over math values, by their real values.
+  double min(std::span<const MathValue> args) const;
+  double max(std::span<const MathValue> args) const;
 };
 
 }  // namespace abacor
