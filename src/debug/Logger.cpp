@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <regex>
 
-#include "utils/Errors.h"
 #include "utils/StrUtil.h"
 
 namespace abacor {
@@ -132,15 +130,6 @@ bool reporterMatches(const LogReporter& wanted, const LogReporter& actual) {
   return actual.identity() == wanted.identity();
 }
 
-std::optional<std::regex> compilePattern(const std::string& pattern) {
-  if (pattern.empty()) return std::nullopt;
-  try {
-    return std::regex(pattern, std::regex::ECMAScript);
-  } catch (const std::regex_error&) {
-    throw ArgumentError("The messagePattern argument (" + pattern + ") is not a valid regular expression.");
-  }
-}
-
 }  // namespace
 
 LogEntryList Logger::filterLogs(const std::optional<std::vector<int>>& levels, const LogReporter& reporter,
@@ -149,14 +138,13 @@ LogEntryList Logger::filterLogs(const std::optional<std::vector<int>>& levels, c
   if (entries == nullptr) entries = state().entries ? &*state().entries : nullptr;
   LogEntryList selected;
   if (entries == nullptr) return selected;
-  const auto pattern = compilePattern(messagePattern);
   for (const auto& entry : *entries) {
     const double t = entry->timestamp();
     if (!std::isnan(minTimestamp) && !(t >= minTimestamp)) continue;
     if (!std::isnan(maxTimestamp) && t > maxTimestamp) break;
     if (levels && std::find(levels->begin(), levels->end(), entry->severity()) == levels->end()) continue;
     if (!reporterMatches(reporter, entry->reporter())) continue;
-    if (pattern && !std::regex_search(entry->message(), *pattern)) continue;
+    if (entry->message().find(messagePattern) == std::string::npos) continue;
     selected.push_back(entry);
   }
   return selected;

@@ -116,8 +116,8 @@ class Logger {
   // at or after minTimestamp up to the last at or before maxTimestamp (NaN: no bound), that
   // pass every given test: a severity among levels (no levels: any), the same reporter object
   // or, for a reporter given as a class name, the same class name (no reporter: any), and
-  // a message in which the ECMAScript pattern is found (empty: any). Entries that fail a
-  // test are skipped. An invalid pattern raises an ArgumentError.
+  // a message that contains the pattern text (empty: any). Entries that fail a test are
+  // skipped.
   static LogEntryList filterLogs(const std::optional<std::vector<int>>& levels = std::nullopt,
                                  const LogReporter& reporter = {}, const std::string& messagePattern = {},
                                  double minTimestamp = LogEntry::NO_TIME,

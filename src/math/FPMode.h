@@ -6,7 +6,8 @@
 
 namespace abacor {
 
-// The floating-point mode: DIRECT compares reals exactly; MATHIC compares with the context's tolerances and gives exact circular functions on right angles.
+// The floating-point mode: DIRECT compares reals exactly; MATHIC compares with the context's tolerances and
+// gives exact circular functions on right angles.
 class FPMode final : public EnumBase {
  public:
   static const FPMode DIRECT;

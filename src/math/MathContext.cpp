@@ -94,6 +94,18 @@ void MathContext::unprotectVariables(std::initializer_list<std::string_view> nam
   }
 }
 
+void MathContext::protectVariables(std::span<const std::string> names) {
+  for (const std::string& name : names) {
+    if (!isProtectedVariable(name)) protectedVariables_.push_back(name);
+  }
+}
+
+void MathContext::unprotectVariables(std::span<const std::string> names) {
+  for (const std::string& name : names) {
+    std::erase_if(protectedVariables_, [&name](const std::string& listed) { return listed == name; });
+  }
+}
+
 bool MathContext::isProtectedVariable(std::string_view name) const {
   return std::find(protectedVariables_.begin(), protectedVariables_.end(), name) != protectedVariables_.end();
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,7 +78,9 @@ class MathContext {
   void clearAllVariables();
   // Appends each name not yet listed, in order.
   void protectVariables(std::initializer_list<std::string_view> names);
+  void protectVariables(std::span<const std::string> names);
   void unprotectVariables(std::initializer_list<std::string_view> names);
+  void unprotectVariables(std::span<const std::string> names);
   bool isProtectedVariable(std::string_view name) const;
 
   bool hasConstant(std::string_view name) const { return constants_.find(name) != constants_.end(); }

@@ -18,7 +18,9 @@ constinit const RoundingMode RoundingMode::TOWARDS_ZERO{"TOWARDS_ZERO", -1};
 constinit const RoundingMode RoundingMode::UNNECESSARY{"UNNECESSARY", -1};
 
 std::span<const EnumBase* const> RoundingMode::tagged() {
-  static const EnumBase* const VALUES[] = {&AWAY_FROM_ZERO, &CEILING, &FLOOR, &HALF_AWAY_FROM_ZERO, &HALF_DOWN, &HALF_EVEN, &HALF_ODD, &HALF_TOWARDS_ZERO, &HALF_UP, &NONE, &TOWARDS_ZERO, &UNNECESSARY};
+  static const EnumBase* const VALUES[] = {&AWAY_FROM_ZERO, &CEILING,   &FLOOR,        &HALF_AWAY_FROM_ZERO,
+                                           &HALF_DOWN,      &HALF_EVEN, &HALF_ODD,     &HALF_TOWARDS_ZERO,
+                                           &HALF_UP,        &NONE,      &TOWARDS_ZERO, &UNNECESSARY};
   return VALUES;
 }
 

@@ -6,7 +6,8 @@
 
 namespace abacor {
 
-// How the library's rounding functions round a real to an integer. No ordinal is declared, so the ordinals follow the names' alphabetical order: AWAY_FROM_ZERO 0 … UNNECESSARY 11.
+// How the library's rounding functions round a real to an integer. No ordinal is declared, so the ordinals
+// follow the names' alphabetical order: AWAY_FROM_ZERO 0 … UNNECESSARY 11.
 class RoundingMode final : public EnumBase {
  public:
   static const RoundingMode AWAY_FROM_ZERO;

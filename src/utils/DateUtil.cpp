@@ -62,87 +62,72 @@ std::string letterAt(std::string_view format, std::size_t pos) {
   return std::string(format.substr(pos, length));
 }
 
+std::string_view dayShort(const Fields& f) {
+  return DateUtil::DAY_NAMES_SHORT[static_cast<std::size_t>(f.weekday)];
+}
+std::string_view monthShort(const Fields& f) {
+  return DateUtil::MONTH_NAMES_SHORT[static_cast<std::size_t>(f.month)];
+}
+
+// "%c": Wed Apr 25 2018 12:30:09 UTC+0000
+void writeFull(std::string& out, const Fields& f) {
+  out += dayShort(f);
+  out += ' ';
+  out += monthShort(f);
+  out += ' ';
+  two(out, f.day);
+  out += ' ' + std::to_string(f.year) + ' ';
+  clock(out, f);
+  out += " UTC";
+  zone(out, f);
+}
+
+// "%r": Wed, 25 Apr 2018 12:30:09 +0000
+void writeMail(std::string& out, const Fields& f) {
+  out += dayShort(f);
+  out += ", ";
+  two(out, f.day);
+  out += ' ';
+  out += monthShort(f);
+  out += ' ' + std::to_string(f.year) + ' ';
+  clock(out, f);
+  out += ' ';
+  zone(out, f);
+}
+
+// "%F": 2018-04-25
+void writeDate(std::string& out, const Fields& f) {
+  out += std::to_string(f.year) + '-';
+  two(out, f.month + 1);
+  out += '-';
+  two(out, f.day);
+}
+
 // Writes one field; false for an unknown letter.
 bool writeField(std::string& out, char letter, std::int64_t date, const Fields& f) {
+  // clang-format off
   switch (letter) {
-    case '%':
-      out += '%';
-      break;
-    case 'a':
-      out += DateUtil::DAY_NAMES_SHORT[static_cast<std::size_t>(f.weekday)];
-      break;
-    case 'A':
-      out += DateUtil::DAY_NAMES[static_cast<std::size_t>(f.weekday)];
-      break;
-    case 'b':
-      out += DateUtil::MONTH_NAMES_SHORT[static_cast<std::size_t>(f.month)];
-      break;
-    case 'B':
-      out += DateUtil::MONTH_NAMES[static_cast<std::size_t>(f.month)];
-      break;
-    case 'c':
-      writeField(out, 'a', date, f);
-      out += ' ';
-      writeField(out, 'b', date, f);
-      out += ' ';
-      two(out, f.day);
-      out += ' ' + std::to_string(f.year) + ' ';
-      clock(out, f);
-      out += " UTC";
-      zone(out, f);
-      break;
-    case 'd':
-      two(out, f.day);
-      break;
-    case 'F':
-      out += std::to_string(f.year) + '-';
-      two(out, f.month + 1);
-      out += '-';
-      two(out, f.day);
-      break;
-    case 'H':
-      two(out, f.hours);
-      break;
-    case 'm':
-      two(out, f.month + 1);
-      break;
-    case 'M':
-      two(out, f.minutes);
-      break;
-    case 'r':
-      writeField(out, 'a', date, f);
-      out += ", ";
-      two(out, f.day);
-      out += ' ';
-      writeField(out, 'b', date, f);
-      out += ' ' + std::to_string(f.year) + ' ';
-      clock(out, f);
-      out += ' ';
-      zone(out, f);
-      break;
-    case 'R':
-      two(out, f.hours);
-      out += ':';
-      two(out, f.minutes);
-      break;
-    case 's':
-      out += std::to_string(date);
-      break;
-    case 'S':
-      two(out, f.seconds);
-      break;
-    case 'T':
-      clock(out, f);
-      break;
-    case 'Y':
-      out += std::to_string(f.year);
-      break;
-    case 'z':
-      zone(out, f);
-      break;
-    default:
-      return false;
+    case '%': out += '%'; break;
+    case 'a': out += dayShort(f); break;
+    case 'A': out += DateUtil::DAY_NAMES[static_cast<std::size_t>(f.weekday)]; break;
+    case 'b': out += monthShort(f); break;
+    case 'B': out += DateUtil::MONTH_NAMES[static_cast<std::size_t>(f.month)]; break;
+    case 'c': writeFull(out, f); break;
+    case 'd': two(out, f.day); break;
+    case 'F': writeDate(out, f); break;
+    case 'H': two(out, f.hours); break;
+    case 'm': two(out, f.month + 1); break;
+    case 'M': two(out, f.minutes); break;
+    case 'r': writeMail(out, f); break;
+    case 'R': two(out, f.hours); out += ':'; two(out, f.minutes); break;
+    case 's': out += std::to_string(date); break;
+    case 'S': two(out, f.seconds); break;
+    case 'T': clock(out, f); break;
+    case 'Y': out += std::to_string(f.year); break;
+    case 'z': zone(out, f); break;
+    default: return false;
   }
+  // clang-format on
   return true;
 }
 

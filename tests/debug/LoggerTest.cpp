@@ -247,10 +247,10 @@ TEST_F(LoggerTest, FilterLogsByWindowLevelReporterAndPattern) {
   EXPECT_EQ(messages(Logger::filterLogs(std::nullopt, {}, {}, 10, 30)), (Lines{"odd 1", "even 2", "odd 3"}));
   EXPECT_EQ(messages(Logger::filterLogs(std::vector<int>{LogLevel::WARN})),
             (Lines{"odd 1", "odd 3", "odd 5"}));
-  EXPECT_EQ(messages(Logger::filterLogs(std::nullopt, &a, "[24]")), (Lines{"even 2", "even 4"}));
+  EXPECT_EQ(messages(Logger::filterLogs(std::nullopt, &a, "en 4")), (Lines{"even 4"}));
+  EXPECT_EQ(messages(Logger::filterLogs(std::nullopt, &b, "", 25)), (Lines{"odd 3", "odd 5"}));
   EXPECT_EQ(messages(Logger::filterLogs(std::nullopt, "Main")).size(), 6u);  // by class name
   EXPECT_TRUE(Logger::filterLogs(std::nullopt, "Other").empty());
-  EXPECT_THROW(Logger::filterLogs(std::nullopt, {}, "("), ArgumentError);
 }
 
 }  // namespace

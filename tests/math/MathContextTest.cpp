@@ -50,6 +50,11 @@ TEST_F(MathContextVariables, ProtectionListsEachNameOnce) {
   ctx.unprotectVariables({"M"});
   EXPECT_FALSE(ctx.isProtectedVariable("M"));
   EXPECT_TRUE(ctx.isProtectedVariable("Ans"));
+  const std::vector<std::string> more{"x", "Ans", "x"};
+  ctx.protectVariables(more);
+  EXPECT_EQ(ctx.protectedVariables(), (std::vector<std::string>{"Ans", "x"}));
+  ctx.unprotectVariables(more);
+  EXPECT_TRUE(ctx.protectedVariables().empty());
 }
 
 TEST_F(MathContextVariables, ClearSetsUnprotectedToZero) {
