@@ -256,16 +256,29 @@ TEST(NumbersDifferentialTest, FastDigitsMatchTheBigIntegerRoute) {
 
 TEST(NumbersDifferentialTest, FastReadingMatchesTheReferenceRoute) {
   std::mt19937_64 rng(314159);
+  std::uniform_int_distribution<int> exponent(-30, 30), bits(1, 64);
   char text[64];
-  const int n = corpusSize(300000);
+  const int n = corpusSize(500000);
   Double fast, reference;
+  auto expectSame = [&](const char* t) {
+    fast.parseDouble(t);
+    reference.parseDoubleReference(t);
+    if (!fast.equals(reference)) ADD_FAILURE() << t;
+  };
   for (int i = 0; i < n; ++i) {
-    const double x = randomFinite(rng);
-    std::snprintf(text, sizeof text, "%.*e", static_cast<int>(rng() % 20), x);
-    fast.parseDouble(text);
-    reference.parseDoubleReference(text);
-    if (!fast.equals(reference)) ADD_FAILURE() << text;
+    // Any digit count at any scale; then short decimals, where the shortcut applies,
+    // including integers, exact ties such as 360287970189641e2 and texts next to them.
+    std::snprintf(text, sizeof text, "%.*e", static_cast<int>(rng() % 20), randomFinite(rng));
+    expectSame(text);
+    const std::uint64_t w = rng() >> bits(rng);
+    std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(w % 1000000000000000ull),
+                  exponent(rng));
+    expectSame(text);
+    const double big = std::ldexp(static_cast<double>((rng() >> 11) | 1), static_cast<int>(rng() % 4));
+    std::snprintf(text, sizeof text, "%.0f", big + static_cast<double>(rng() % 5) - 2);
+    expectSame(text);
   }
+  for (const char* t : {"360287970189641e2", "9007199254740993", "9007199254740995", "72057594037927945e0"}) expectSame(t);
 }
 
 }  // namespace
