@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "utils/Errors.h"
 #include "utils/ValueText.h"
+#include "utils/formatter/Formatter.h"
 
 namespace abacor {
 
@@ -140,6 +142,29 @@ class StrUtil {
   static const TraceFunction noTrace;
   // The default writer, for restoring trace.
   static const TraceFunction defaultTrace;
+
+  // The shared text formatter, created on first use with exponent width 0, every standard
+  // conversion and the date handler; setFormatter replaces it (nullptr: a fresh one next).
+  //   StrUtil::format("{:,}", 1234567) → "1,234,567"    StrUtil::sprintf("%05.1f", 2.25) → "002.3"
+  // tformat and printf write the result through trace instead of returning it.
+  static Formatter& formatter();
+  static void setFormatter(std::unique_ptr<Formatter> formatter);
+  template <class... Args>
+  static std::string format(std::string_view text, const Args&... args) {
+    return formatter().format(text, args...);
+  }
+  template <class... Args>
+  static std::string sprintf(std::string_view text, const Args&... args) {
+    return formatter().sprintf(text, args...);
+  }
+  template <class... Args>
+  static void tformat(std::string_view text, const Args&... args) {
+    trace(format(text, args...));
+  }
+  template <class... Args>
+  static void printf(std::string_view text, const Args&... args) {
+    trace(sprintf(text, args...));
+  }
 
  private:
   static std::string fill(std::string_view text, std::string_view pad, int length, bool before);
