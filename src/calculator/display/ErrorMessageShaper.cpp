@@ -32,7 +32,8 @@ std::string ErrorMessageShaper::shape(std::string_view message) {
   std::size_t count = 0;
   const ShapeRule* list = rules(count);
   for (std::size_t i = 0; i < count; ++i) {
-    text = std::regex_replace(text, list[i].pattern, list[i].replacement, std::regex_constants::format_first_only);
+    text = std::regex_replace(text, list[i].pattern, list[i].replacement,
+                              std::regex_constants::format_first_only);
   }
   return text;
 }

@@ -26,7 +26,8 @@ std::optional<std::string> textOf(const nlohmann::json& object, const char* memb
   auto it = object.find(member);
   if (it == object.end() || it->is_null()) return std::nullopt;
   if (!it->is_string()) {
-    throw ArgumentError(std::string("The ") + member + " (" + it->dump() + ") of a change log entry is not a String.");
+    throw ArgumentError(std::string("The ") + member + " (" + it->dump() +
+                        ") of a change log entry is not a String.");
   }
   return it->get<std::string>();
 }
