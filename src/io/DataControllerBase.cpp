@@ -7,7 +7,8 @@
 
 namespace abacor {
 
-bool DataControllerBase::parseJSONTo(std::string_view text, ITypedObject& target, const JSONReviver& reviver) {
+bool DataControllerBase::parseJSONTo(std::string_view text, ITypedObject& target,
+                                     const JSONReviver& reviver) {
   std::string message;
   try {
     ObjUtil::parseJSONTo(text, target, reviver);

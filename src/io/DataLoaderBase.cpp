@@ -20,12 +20,13 @@ std::string DataLoaderBase::valueText(const nlohmann::json& value) {
 std::string DataLoaderBase::checkDataType(const nlohmann::json& data) const {
   if (dataType_) {
     const std::string& type = *dataType_;
-    bool fits = type == DataType::STRING      ? data.is_string()
-                : type == DataType::OBJECT    ? ObjUtil::isObject(data)
+    bool fits = type == DataType::STRING       ? data.is_string()
+                : type == DataType::OBJECT     ? ObjUtil::isObject(data)
                 : type == DataType::BYTE_ARRAY ? data.is_binary()
                                                : false;
     const char* article = type == DataType::OBJECT ? "an " : "a ";
-    if (!fits) throw ArgumentError("The data argument (" + valueText(data) + ") is not " + article + type + ".");
+    if (!fits)
+      throw ArgumentError("The data argument (" + valueText(data) + ") is not " + article + type + ".");
     return type;
   }
   if (data.is_string()) return DataType::STRING;

@@ -19,7 +19,9 @@ class DataLoaderBase : public virtual IDataLoader, public ITypedObject {
   const std::optional<std::string>& dataType() const override { return dataType_; }
   void setDataType(std::optional<std::string> type) override { dataType_ = std::move(type); }
   const std::optional<std::string>& compression() const override { return compression_; }
-  void setCompression(std::optional<std::string> compression) override { compression_ = std::move(compression); }
+  void setCompression(std::optional<std::string> compression) override {
+    compression_ = std::move(compression);
+  }
   const DataErrorPtr& error() const override { return error_; }
 
   // The kind to record for the data, from the declared type or inferred.

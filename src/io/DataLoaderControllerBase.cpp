@@ -6,7 +6,9 @@ namespace abacor {
 
 DataLoaderControllerBase::~DataLoaderControllerBase() = default;
 
-std::unique_ptr<IDataLoader> DataLoaderControllerBase::createDataLoader() { throw AbstractMethodError(); }
+std::unique_ptr<IDataLoader> DataLoaderControllerBase::createDataLoader() {
+  throw AbstractMethodError();
+}
 
 std::unique_ptr<IDataLoader> DataLoaderControllerBase::_createDataLoader(const ClassInfo& type,
                                                                          const nlohmann::json& config) {
@@ -25,6 +27,8 @@ void DataLoaderControllerBase::setupDataLoader() {
                             [this](const Event& e) { dispatchEvent(e.type, loader_->error()); });
 }
 
-void DataLoaderControllerBase::onLoaderLoad(const Event& event) { dispatchEvent(event.type, event.payload); }
+void DataLoaderControllerBase::onLoaderLoad(const Event& event) {
+  dispatchEvent(event.type, event.payload);
+}
 
 }  // namespace abacor

@@ -7,7 +7,9 @@ namespace abacor {
 
 DataStorageControllerBase::~DataStorageControllerBase() = default;
 
-std::unique_ptr<IDataStorage> DataStorageControllerBase::createDataStorage() { throw AbstractMethodError(); }
+std::unique_ptr<IDataStorage> DataStorageControllerBase::createDataStorage() {
+  throw AbstractMethodError();
+}
 
 std::unique_ptr<IDataStorage> DataStorageControllerBase::_createDataStorage(const ClassInfo& type,
                                                                             const nlohmann::json& config) {
@@ -27,10 +29,13 @@ void DataStorageControllerBase::setupDataStorage() {
   s.addEventListener(CorvaneEventType::LOAD, [this](const Event& e) { onStorageLoad(e); });
   s.addEventListener(CorvaneEventType::SAVE, [this](const Event& e) { dispatchEvent(e.type, e.payload); });
   s.addEventListener(CorvaneEventType::WIPE, [this](const Event& e) { dispatchEvent(e.type, e.payload); });
-  for (const char* failure : {CorvaneEventType::LOAD_ERROR, CorvaneEventType::SAVE_ERROR, CorvaneEventType::WIPE_ERROR})
+  for (const char* failure :
+       {CorvaneEventType::LOAD_ERROR, CorvaneEventType::SAVE_ERROR, CorvaneEventType::WIPE_ERROR})
     s.addEventListener(failure, [this](const Event& e) { dispatchEvent(e.type, storage_->error()); });
 }
 
-void DataStorageControllerBase::onStorageLoad(const Event& event) { dispatchEvent(event.type, event.payload); }
+void DataStorageControllerBase::onStorageLoad(const Event& event) {
+  dispatchEvent(event.type, event.payload);
+}
 
 }  // namespace abacor

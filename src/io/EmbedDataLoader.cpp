@@ -24,13 +24,17 @@ void EmbedDataLoader::load() {
 
 const ClassInfo& EmbedDataLoader::CLASS_INFO() {
   using T = EmbedDataLoader;
-  static const ClassInfo INFO(
-      "EmbedDataLoader", "abacor::EmbedDataLoader",
-      PropertyTable<T>().inherit(loaderProperties()).text("dataClass", &T::dataClass, &T::setDataClass).build(),
-      [] { return std::make_unique<EmbedDataLoader>(); });
+  static const ClassInfo INFO("EmbedDataLoader", "abacor::EmbedDataLoader",
+                              PropertyTable<T>()
+                                  .inherit(loaderProperties())
+                                  .text("dataClass", &T::dataClass, &T::setDataClass)
+                                  .build(),
+                              [] { return std::make_unique<EmbedDataLoader>(); });
   return INFO;
 }
 
-const ClassInfo& EmbedDataLoader::classInfo() const { return CLASS_INFO(); }
+const ClassInfo& EmbedDataLoader::classInfo() const {
+  return CLASS_INFO();
+}
 
 }  // namespace abacor

@@ -88,7 +88,8 @@ nlohmann::json SharedObjectDataStorage::readData() {
   return value;
 }
 
-nlohmann::json SharedObjectDataStorage::bytesToData(const nlohmann::json& stored, const std::optional<std::string>& kind,
+nlohmann::json SharedObjectDataStorage::bytesToData(const nlohmann::json& stored,
+                                                    const std::optional<std::string>& kind,
                                                     const std::optional<std::string>& compression) const {
   // A copy: the slot's own bytes never change.
   ByteArray bytes{stored.get_binary(), 0};
@@ -202,6 +203,8 @@ const ClassInfo& SharedObjectDataStorage::CLASS_INFO() {
   return INFO;
 }
 
-const ClassInfo& SharedObjectDataStorage::classInfo() const { return CLASS_INFO(); }
+const ClassInfo& SharedObjectDataStorage::classInfo() const {
+  return CLASS_INFO();
+}
 
 }  // namespace abacor

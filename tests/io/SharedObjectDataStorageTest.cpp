@@ -1,9 +1,8 @@
-#include "io/SharedObjectDataStorage.h"
-
 #include <gtest/gtest.h>
 
 #include "io/DataType.h"
 #include "io/MemoryStorageService.h"
+#include "io/SharedObjectDataStorage.h"
 #include "io/support/DataEvents.h"
 #include "utils/BinUtil.h"
 
@@ -68,14 +67,29 @@ TEST_F(StorageFixture, StoredKindsAndDeclaredTypes) {
   } cases[] = {
       {"uncompressed text", {{"data", "abc"}, {"__dataType", "String"}}, "String", "load: abc"},
       {"object read as text", {{"data", {{"a", 1}}}, {"__dataType", "Object"}}, "String", "loadError"},
-      {"text read as bytes", {{"data", "ab"}, {"__dataType", "String"}}, "ByteArray", R"(load: {"bytes":[97,98],"subtype":null})"},
-      {"compressed text, no type declared", {{"data", lzma("hi")}, {"__dataType", "String"}, {"__compression", "lzma"}},
-       std::nullopt, "load: hi"},
-      {"compressed object", {{"data", lzma("\xa1\x61x\x01")}, {"__dataType", "Object"}, {"__compression", "lzma"}},
-       std::nullopt, R"(load: {"x":1})"},
-      {"bytes without a kind", {{"data", bytes("ab")}}, std::nullopt, R"(load: {"bytes":[97,98],"subtype":null})"},
-      {"damaged compressed bytes", {{"data", bytes("\xfd" "7zXZ garbage")}, {"__dataType", "String"}, {"__compression", "lzma"}},
-       "String", "loadError"},
+      {"text read as bytes",
+       {{"data", "ab"}, {"__dataType", "String"}},
+       "ByteArray",
+       R"(load: {"bytes":[97,98],"subtype":null})"},
+      {"compressed text, no type declared",
+       {{"data", lzma("hi")}, {"__dataType", "String"}, {"__compression", "lzma"}},
+       std::nullopt,
+       "load: hi"},
+      {"compressed object",
+       {{"data", lzma("\xa1\x61x\x01")}, {"__dataType", "Object"}, {"__compression", "lzma"}},
+       std::nullopt,
+       R"(load: {"x":1})"},
+      {"bytes without a kind",
+       {{"data", bytes("ab")}},
+       std::nullopt,
+       R"(load: {"bytes":[97,98],"subtype":null})"},
+      {"damaged compressed bytes",
+       {{"data", bytes("\xfd"
+                       "7zXZ garbage")},
+        {"__dataType", "String"},
+        {"__compression", "lzma"}},
+       "String",
+       "loadError"},
   };
   for (const Case& c : cases) {
     record() = c.record;
@@ -128,7 +142,8 @@ TEST_F(StorageFixture, ADeferredFlushAnswersEveryWaitingSaveAndWipeOnce) {
   storage.save("one");
   storage.wipe();
   EXPECT_TRUE(events.take().empty());
-  EXPECT_EQ(storage.flushReasons(), SharedObjectDataStorage::FLUSH_SAVE | SharedObjectDataStorage::FLUSH_WIPE);
+  EXPECT_EQ(storage.flushReasons(),
+            SharedObjectDataStorage::FLUSH_SAVE | SharedObjectDataStorage::FLUSH_WIPE);
   // The first deferral doubles the 100000 bytes asked; the second doubles again.
   EXPECT_EQ(service->minDiskSpaceRequests("settings"), (std::vector<std::int32_t>{100000, 200000}));
   EXPECT_EQ(storage.minDiskSpace(), 400000);
@@ -159,7 +174,8 @@ TEST_F(StorageFixture, RefusedFlushesAndInvalidSlotsAreReported) {
   service->setFailFlushes(true);
   storage.save("x");
   storage.wipe();
-  EXPECT_EQ(events.take(), (Lines{"saveError: The storage refused the flush.", "wipeError: The storage refused the flush."}));
+  EXPECT_EQ(events.take(), (Lines{"saveError: The storage refused the flush.",
+                                  "wipeError: The storage refused the flush."}));
   storage.setName("");
   storage.load();
   EXPECT_EQ(events.take(), Lines{"loadError"});

@@ -19,7 +19,8 @@ void SettingsController::initialize() {
 }
 
 std::unique_ptr<IDataStorage> SettingsController::createDataStorage() {
-  auto storage = _createDataStorage(DataStorageConst::SETTINGS_CLASS(), DataStorageConst::SETTINGS_PROPERTIES());
+  auto storage =
+      _createDataStorage(DataStorageConst::SETTINGS_CLASS(), DataStorageConst::SETTINGS_PROPERTIES());
   storage->setDataType(DataType::STRING);
   return storage;
 }
@@ -34,13 +35,21 @@ void SettingsController::reset() {
   save();
 }
 
-void SettingsController::load() { dataStorage()->load(); }
+void SettingsController::load() {
+  dataStorage()->load();
+}
 
-void SettingsController::save() { dataStorage()->save(settingsText()); }
+void SettingsController::save() {
+  dataStorage()->save(settingsText());
+}
 
-void SettingsController::wipe() { dataStorage()->wipe(); }
+void SettingsController::wipe() {
+  dataStorage()->wipe();
+}
 
-std::string SettingsController::settingsText() const { return ObjUtil::toJSON(model_).dump(2); }
+std::string SettingsController::settingsText() const {
+  return ObjUtil::toJSON(model_).dump(2);
+}
 
 void SettingsController::onStorageLoad(const Event& event) {
   const auto* data = std::any_cast<nlohmann::json>(&event.payload);

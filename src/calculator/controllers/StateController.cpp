@@ -19,16 +19,22 @@ std::unique_ptr<IDataStorage> StateController::createDataStorage() {
   return storage;
 }
 
-void StateController::load() { dataStorage()->load(); }
+void StateController::load() {
+  dataStorage()->load();
+}
 
 void StateController::save() {
   StateDTO record = converter_->saveState();
   dataStorage()->save(stateText(record));
 }
 
-void StateController::wipe() { dataStorage()->wipe(); }
+void StateController::wipe() {
+  dataStorage()->wipe();
+}
 
-std::string StateController::stateText(const StateDTO& record) { return ObjUtil::toJSON(record).dump(2); }
+std::string StateController::stateText(const StateDTO& record) {
+  return ObjUtil::toJSON(record).dump(2);
+}
 
 void StateController::onStorageLoad(const Event& event) {
   const auto* data = std::any_cast<nlohmann::json>(&event.payload);

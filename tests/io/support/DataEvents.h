@@ -16,10 +16,9 @@ class DataEvents {
   std::vector<std::string> names;
 
   explicit DataEvents(EventDispatcher& source) {
-    for (const char* type :
-         {CorvaneEventType::INIT, CorvaneEventType::LOAD, CorvaneEventType::LOAD_ERROR, CorvaneEventType::SAVE,
-          CorvaneEventType::SAVE_ERROR, CorvaneEventType::WIPE, CorvaneEventType::WIPE_ERROR,
-          CorvaneEventType::PARSE_ERROR})
+    for (const char* type : {CorvaneEventType::INIT, CorvaneEventType::LOAD, CorvaneEventType::LOAD_ERROR,
+                             CorvaneEventType::SAVE, CorvaneEventType::SAVE_ERROR, CorvaneEventType::WIPE,
+                             CorvaneEventType::WIPE_ERROR, CorvaneEventType::PARSE_ERROR})
       source.addEventListener(type, [this](const Event& e) { names.push_back(describe(e)); });
   }
   std::vector<std::string> take() {
