@@ -32,17 +32,14 @@ void MathSettings::setNumberAllowSoloRadix(bool value) {
 
 const ClassInfo& MathSettings::classInfo() const {
   using T = MathSettings;
-  static const ClassInfo INFO("MathSettings", "abacor::MathSettings",
-                              PropertyTable<T>()
-                                  .enumeration<AngleUnit>("defaultAngleUnit", &T::defaultAngleUnit,
-                                                          &T::setDefaultAngleUnit)
-                                  .boolean("lenientBracketChecking", &T::lenientBracketChecking,
-                                           &T::setLenientBracketChecking)
-                                  .boolean("numberAllowLeadingExp", &T::numberAllowLeadingExp,
-                                           &T::setNumberAllowLeadingExp)
-                                  .boolean("numberAllowSoloRadix", &T::numberAllowSoloRadix,
-                                           &T::setNumberAllowSoloRadix)
-                                  .build());
+  static const ClassInfo INFO(
+      "MathSettings", "abacor::MathSettings",
+      PropertyTable<T>()
+          .enumeration<AngleUnit>("defaultAngleUnit", &T::defaultAngleUnit, &T::setDefaultAngleUnit)
+          .boolean("lenientBracketChecking", &T::lenientBracketChecking, &T::setLenientBracketChecking)
+          .boolean("numberAllowLeadingExp", &T::numberAllowLeadingExp, &T::setNumberAllowLeadingExp)
+          .boolean("numberAllowSoloRadix", &T::numberAllowSoloRadix, &T::setNumberAllowSoloRadix)
+          .build());
   return INFO;
 }
 
