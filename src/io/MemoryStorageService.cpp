@@ -67,8 +67,8 @@ std::optional<nlohmann::json> MemoryStorageService::stored(const std::string& na
   return it->second->stored_;
 }
 
-std::vector<std::int32_t> MemoryStorageService::minDiskSpaceRequests(const std::string& name,
-                                                                     const std::optional<std::string>& path) const {
+std::vector<std::int32_t> MemoryStorageService::minDiskSpaceRequests(
+    const std::string& name, const std::optional<std::string>& path) const {
   auto it = slots_.find(key(name, path));
   if (it == slots_.end()) return {};
   return it->second->requests_;

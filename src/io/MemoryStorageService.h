@@ -29,7 +29,8 @@ class MemoryStorageService final : public IStorageService {
   void completeDeferredFlushes(bool success);
 
   // The record as last flushed, or no value when the slot was never flushed.
-  std::optional<nlohmann::json> stored(const std::string& name, const std::optional<std::string>& path = {}) const;
+  std::optional<nlohmann::json> stored(const std::string& name,
+                                       const std::optional<std::string>& path = {}) const;
   // The minDiskSpace of every flush of the slot, in order.
   std::vector<std::int32_t> minDiskSpaceRequests(const std::string& name,
                                                  const std::optional<std::string>& path = {}) const;

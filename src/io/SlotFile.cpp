@@ -29,7 +29,9 @@ std::uint32_t crc32(std::string_view bytes) {
   return lzma_crc32(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), 0);
 }
 
-[[noreturn]] void refuse(const char* reason) { throw StorageError(std::string("The slot file ") + reason + "."); }
+[[noreturn]] void refuse(const char* reason) {
+  throw StorageError(std::string("The slot file ") + reason + ".");
+}
 
 }  // namespace
 
@@ -46,7 +48,8 @@ std::string SlotFile::encode(const nlohmann::json& record) {
 nlohmann::json SlotFile::decode(const std::string& bytes) {
   if (bytes.empty()) refuse("is empty");
   std::size_t magicLength = std::min(bytes.size(), MAGIC.size());
-  if (std::string_view(bytes).substr(0, magicLength) != MAGIC.substr(0, magicLength)) refuse("is not a slot file");
+  if (std::string_view(bytes).substr(0, magicLength) != MAGIC.substr(0, magicLength))
+    refuse("is not a slot file");
   if (bytes.size() < HEADER_SIZE) refuse("is truncated");
   std::size_t length = getUint32(bytes, MAGIC.size());
   std::size_t available = bytes.size() - HEADER_SIZE;

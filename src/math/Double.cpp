@@ -1,8 +1,8 @@
 #include "math/Double.h"
 
 #include <cmath>
-#include <iostream>
 
+#include "debug/Logger.h"
 #include "math/DoubleInternal.h"
 #include "utils/Errors.h"
 #include "utils/NumText.h"
@@ -10,8 +10,6 @@
 namespace abacor {
 
 namespace {
-
-Double::WarningSink warningSink = nullptr;
 
 constexpr char HEX_DIGITS[] = "0123456789abcdef";
 
@@ -39,15 +37,7 @@ Double::Double(double sign, double exponent, std::string_view fraction) : Double
   setTo(sign, exponent, fraction);
 }
 
-void Double::setWarningSink(WarningSink sink) { warningSink = sink; }
-
-void Double::warn(const std::string& message) const {
-  if (warningSink) {
-    warningSink(*this, message);
-  } else {
-    std::cerr << "[WARN] " << toString() << " " << message << '\n';
-  }
-}
+void Double::warn(const std::string& message) const { Logger::warn(this, message); }
 
 void Double::setWords(std::uint32_t high, std::uint32_t low) {
   if (high == w32_ && low == w0_) return;

@@ -184,11 +184,6 @@ class Double {
   static Double fromHexString(std::string_view text);
   static Double fromHexFloat(std::string_view text);
 
-  // Where the warnings of toFixed and _toBigDecimal go (the log of the application);
-  // by default they are written to standard error.
-  using WarningSink = void (*)(const Double& source, const std::string& message);
-  static void setWarningSink(WarningSink sink);
-
   // The exact digit printing behind every decimal output: fills the scratch decimal with
   // sign, exponent and at least n significant digits of the exact expansion (cut at a
   // 4-digit group border, or where the expansion ends). printDigitsReference always takes
@@ -204,9 +199,13 @@ class Double {
   bool fractionIsZero() const { return (w32_ & FRACT_MASK) == 0 && w0_ == 0; }
   void setWords(std::uint32_t high, std::uint32_t low);
   void setBits(std::uint64_t bits) { setWords(static_cast<std::uint32_t>(bits >> 32), static_cast<std::uint32_t>(bits)); }
+  // The warnings of toFixed and _toBigDecimal go to the log, with this object as the source.
   void warn(const std::string& message) const;
   void appendNonFinite(std::string& out) const;
   const SimpleBigDecimal& toBigDecimalImpl(int precision, bool reference) const;
+  // Fills the scratch decimal with the first wanted digits (raw: cut as printDigits cuts)
+  // through ExactDigits; false when that route does not apply.
+  bool fastDigits(int wanted, bool raw) const;
   Double& parseDoubleImpl(std::string_view text, bool reference);
 
   std::uint32_t w32_;

@@ -123,6 +123,42 @@ struct HeldDigits {
   std::string_view view() const { return {text, size}; }
 };
 
+constexpr double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The reading of a short decimal w * 10^q (at most 15 significant digits, |q| <= 22) when
+// it provably equals what the windowed correction steps give: w and 10^|q| are exact
+// doubles, so v = w * 10^q (or w / 10^|q|) is correctly rounded, and the exact rounding
+// error (from a fused multiply-add) shows the input within 0.49 of the step towards it.
+// The correction steps then return v: their measure of that distance is off by no more
+// than a few units of the 24th digit, far below 0.01 of a step. Ties (0.5) and inputs near
+// them are left to the correction steps.
+bool readShortDecimal(const std::string& digits, std::int32_t e, double& value) {
+  std::size_t len = digits.size();
+  while (len > 1 && digits[len - 1] == '0') --len;
+  if (len > 15) return false;
+  const std::int32_t q = e - static_cast<std::int32_t>(len - 1);
+  if (q < -22 || q > 22) return false;
+  std::uint64_t w = 0;
+  for (std::size_t k = 0; k < len; ++k) w = w * 10 + static_cast<std::uint64_t>(digits[k] - '0');
+  const auto wd = static_cast<double>(w);
+  const double p = EXACT_POWERS_OF_TEN[q >= 0 ? q : -q];
+  double v, err;
+  if (q >= 0) {
+    v = wd * p;
+    err = std::fma(wd, p, -v);
+  } else {
+    v = wd / p;
+    err = std::fma(-v, p, wd) / p;
+  }
+  if (err != 0) {
+    const double step = err > 0 ? std::nextafter(v, HUGE_VAL) - v : v - std::nextafter(v, 0.0);
+    if (!(std::fabs(err) < 0.49 * step)) return false;
+  }
+  value = v;
+  return true;
+}
+
 }  // namespace
 
 double Double::_pdSubtract(std::string_view xDigits, std::int32_t xExp, std::string_view yDigits,
@@ -196,6 +232,13 @@ Double& Double::parseDoubleImpl(std::string_view text, bool reference) {
     if (prefix >= PD_MAX_VALUE_MIN_DIG) return copyFrom(s < 0 ? NEG_MAX_VALUE : MAX_VALUE);
   } else if (e > PD_MAX_VALUE_EXP) {
     return copyFrom(s < 0 ? NEG_INFINITY : INFINITY_VALUE);
+  }
+  if (!reference) {
+    double shortValue;
+    if (readShortDecimal(digits, e, shortValue)) {
+      setNumber(s < 0 ? -shortValue : shortValue);
+      return *this;
+    }
   }
   const double v = firstApproximation(s, digits, e);
   if (v == 0) {

@@ -65,6 +65,7 @@ SimpleBigDecimal& doubleScratchDecimal() {
 const SimpleBigDecimal& Double::printDigitsReference(int n) const {
   SimpleBigDecimal& dec = doubleScratchDecimal();
   SimpleBigInt& big = scratchBigInt();
+  n = std::min(n, 1 << 20);  // no double has more digits; keeps the group arithmetic in range
   dec.sign = sign();
   dec.exp = -1;
   dec.dig.clear();
@@ -139,7 +140,7 @@ const SimpleBigDecimal& Double::toBigDecimalImpl(int precision, bool reference) 
   }
   if (reference) {
     printDigitsReference(precision);
-  } else {
+  } else if (!fastDigits(precision, false)) {
     printDigits(precision);
   }
   if (precision >= 0 && dec.dig.size() > static_cast<std::size_t>(precision))
@@ -173,7 +174,7 @@ SimpleBigDecimal Double::toBigDecimal(int precision, bool round) const {
   if (precision == 0) {
     // The whole exact expansion: at most 767 significant digits for any double.
     SimpleBigDecimal& dec = doubleScratchDecimal();
-    printDigitsReference(2147483647);
+    printDigitsReference(1 << 20);
     while (dec.dig.size() > 1 && dec.dig.back() == '0') dec.dig.pop_back();
     return dec;
   }

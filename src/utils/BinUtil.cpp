@@ -72,7 +72,8 @@ void BinUtil::uncompressByteArray(ByteArray& buffer, std::string_view algorithm)
   Stream stream;
   // Streams without a check, or with one this decoder cannot verify, are refused: their
   // damage would go unnoticed.
-  lzma_ret ret = lzma_stream_decoder(&stream.s, DECODER_MEMORY_LIMIT, LZMA_TELL_NO_CHECK | LZMA_TELL_UNSUPPORTED_CHECK);
+  lzma_ret ret =
+      lzma_stream_decoder(&stream.s, DECODER_MEMORY_LIMIT, LZMA_TELL_NO_CHECK | LZMA_TELL_UNSUPPORTED_CHECK);
   if (ret == LZMA_MEM_ERROR) throw std::bad_alloc();
   if (ret != LZMA_OK) failDecoding(decoderFailure(ret));
 

@@ -1,9 +1,8 @@
-#include "io/FileStorageService.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "io/FileStorageService.h"
 #include "io/SlotFile.h"
 #include "io/StorageError.h"
 #include "io/support/FaultInjectingFileSystem.h"
@@ -111,8 +110,8 @@ TEST(FileStorageService, WritesGoThroughATemporaryFileThatIsSyncedBeforeTheRenam
   auto slot = service.open("state", std::nullopt, false);
   slot->data() = recordWith("x");
   slot->flush(0);
-  EXPECT_EQ(fs->log, (std::vector<std::string>{"createDirectories", "createTemporary", "write", "sync", "close",
-                                               "rename", "syncDirectory"}));
+  EXPECT_EQ(fs->log, (std::vector<std::string>{"createDirectories", "createTemporary", "write", "sync",
+                                               "close", "rename", "syncDirectory"}));
   EXPECT_EQ(dir.list(), std::vector<std::string>{"state.slot"});
 }
 

@@ -15,7 +15,8 @@ class LogCapture {
     Logger::reset();
     Logger::setLogFun(&Logger::noLogger);
     Logger::setEntries(std::nullopt);
-    listener_ = Logger::makeLogListener([this](const LogEntry& e) { lines.push_back(e.reporterClassName() + ": " + e.message()); });
+    listener_ = Logger::makeLogListener(
+        [this](const LogEntry& e) { lines.push_back(e.reporterClassName() + ": " + e.message()); });
     Logger::addLogListener(listener_, levels_);
   }
   ~LogCapture() { Logger::reset(); }

@@ -1,10 +1,9 @@
-#include "utils/BinUtil.h"
-
 #include <gtest/gtest.h>
-
 #include <lzma.h>
 
 #include <random>
+
+#include "utils/BinUtil.h"
 
 namespace abacor {
 namespace {
@@ -79,7 +78,8 @@ TEST(BinUtil, StreamsWithoutIntegrityCheckAreRefused) {
                                     out.size()),
             LZMA_OK);
   out.resize(pos);
-  EXPECT_EQ(uncompressError(ByteArray{out, 0}), "LZMA decompression failed: the data carries no integrity check.");
+  EXPECT_EQ(uncompressError(ByteArray{out, 0}),
+            "LZMA decompression failed: the data carries no integrity check.");
 }
 
 TEST(BinUtil, UnknownAlgorithmIsRefused) {

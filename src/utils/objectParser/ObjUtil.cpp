@@ -28,7 +28,8 @@ nlohmann::json& ObjUtil::clear(nlohmann::json& object) {
   return object;
 }
 
-nlohmann::json& ObjUtil::deepCopy(const nlohmann::json& source, nlohmann::json& destination, bool useDeepClone) {
+nlohmann::json& ObjUtil::deepCopy(const nlohmann::json& source, nlohmann::json& destination,
+                                  bool useDeepClone) {
   if (!source.is_object()) return destination;
   if (!destination.is_object()) destination = nlohmann::json::object();
   for (const auto& [key, s] : source.items()) {
@@ -52,7 +53,9 @@ ObjectParser& ObjUtil::objectParser() {
   return *parser;
 }
 
-void ObjUtil::setObjectParser(std::shared_ptr<ObjectParser> parser) { sharedParser() = std::move(parser); }
+void ObjUtil::setObjectParser(std::shared_ptr<ObjectParser> parser) {
+  sharedParser() = std::move(parser);
+}
 
 nlohmann::ordered_json ObjUtil::toJSON(const ITypedObject& object) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();

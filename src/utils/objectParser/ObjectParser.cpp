@@ -24,7 +24,8 @@ void ObjectParser::parseObjectTo(nlohmann::json object, ITypedObject& target) co
 }
 
 // Applies one key; gives the problem's pattern, or an empty text when the key was applied.
-std::string ObjectParser::applyKey(const std::string& key, nlohmann::json& value, ITypedObject& target) const {
+std::string ObjectParser::applyKey(const std::string& key, nlohmann::json& value,
+                                   ITypedObject& target) const {
   const PropertyAccessor* property = target.classInfo().find(key);
   if (property == nullptr) return "Property {} doesn't exist.";
   try {
@@ -33,7 +34,8 @@ std::string ObjectParser::applyKey(const std::string& key, nlohmann::json& value
       if (value.is_object()) parseObjectTo(std::move(value), *section);
       return "";
     }
-    if (property->info.access == PropertyInfo::READ_ONLY || !property->write) return "Property {} is read-only.";
+    if (property->info.access == PropertyInfo::READ_ONLY || !property->write)
+      return "Property {} is read-only.";
     auto conversion = conversions_.find(property->info.typeName);
     if (conversion != conversions_.end())
       property->write(target, conversion->second(value));
@@ -47,7 +49,8 @@ std::string ObjectParser::applyKey(const std::string& key, nlohmann::json& value
   }
 }
 
-void ObjectParser::problem(const std::string& pattern, const ITypedObject& target, const std::string& key) const {
+void ObjectParser::problem(const std::string& pattern, const ITypedObject& target,
+                           const std::string& key) const {
   std::string message = pattern;
   if (strict_) {
     replaceFirst(message, " {}", "");
@@ -57,13 +60,15 @@ void ObjectParser::problem(const std::string& pattern, const ITypedObject& targe
   Logger::warn(this, message);
 }
 
-void ObjectParser::parseJSONTo(std::string_view text, ITypedObject& target, const JSONReviver& reviver) const {
+void ObjectParser::parseJSONTo(std::string_view text, ITypedObject& target,
+                               const JSONReviver& reviver) const {
   nlohmann::json value = nlohmann::json::parse(text);
   if (reviver) value = revive(std::move(value), reviver);
   parseObjectTo(std::move(value), target);
 }
 
-nlohmann::json ObjectParser::revive(nlohmann::json value, const JSONReviver& reviver, const std::string& key) {
+nlohmann::json ObjectParser::revive(nlohmann::json value, const JSONReviver& reviver,
+                                    const std::string& key) {
   if (value.is_object()) {
     nlohmann::json out = nlohmann::json::object();
     for (auto& [k, v] : value.items()) {

@@ -3,10 +3,9 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "utils/enum/EnumBase.h"
 #include "utils/objectParser/IObjectParserTarget.h"

@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -49,6 +50,26 @@ class PropertyTable {
   template <class Get, class Set>
   PropertyTable& text(std::string name, Get get, Set set) {
     return value<std::string>(std::move(name), "String", get, set);
+  }
+
+  // A text that may be none (JSON null).
+  template <class Get, class Set>
+  PropertyTable& optionalText(std::string name, Get get, Set set) {
+    PropertyAccessor p{name, {"String", nullptr, accessOf<Set>()}, nullptr, nullptr, nullptr};
+    p.read = [get](const ITypedObject& o) {
+      const std::optional<std::string>& v = std::invoke(get, self(o));
+      return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json();
+    };
+    if constexpr (!std::is_null_pointer_v<Set>)
+      p.write = [set](ITypedObject& o, const std::any& v) {
+        const auto* j = std::any_cast<nlohmann::json>(&v);
+        if (j != nullptr && j->is_null())
+          std::invoke(set, self(o), std::optional<std::string>());
+        else
+          std::invoke(set, self(o), std::optional<std::string>(toValue<std::string>(v, "String")));
+      };
+    properties_.push_back(std::move(p));
+    return *this;
   }
 
   // A property holding a value of the enumeration E (const E*, nullptr for none).

@@ -27,15 +27,16 @@ bool VersionedObjectParserTarget::parseObject(nlohmann::json& object) {
 void VersionedObjectParserTarget::upgradeObject(nlohmann::json&, std::int32_t) {}
 
 void VersionedObjectParserTarget::downgradeObject(nlohmann::json&, std::int32_t version) {
-  throw Error("Downgrading object format (" + std::to_string(version) + "->" + std::to_string(formatVersion_) +
-              ") is not implemented.");
+  throw Error("Downgrading object format (" + std::to_string(version) + "->" +
+              std::to_string(formatVersion_) + ") is not implemented.");
 }
 
 const ClassInfo& VersionedObjectParserTarget::versionedProperties() {
-  static const ClassInfo INFO("VersionedObjectParserTarget", "abacor::VersionedObjectParserTarget",
-                              PropertyTable<VersionedObjectParserTarget>()
-                                  .int32("formatVersion", &VersionedObjectParserTarget::formatVersion, nullptr)
-                                  .build());
+  static const ClassInfo INFO(
+      "VersionedObjectParserTarget", "abacor::VersionedObjectParserTarget",
+      PropertyTable<VersionedObjectParserTarget>()
+          .int32("formatVersion", &VersionedObjectParserTarget::formatVersion, nullptr)
+          .build());
   return INFO;
 }
 

@@ -1,5 +1,3 @@
-#include "utils/objectParser/ObjectParser.h"
-
 #include <gtest/gtest.h>
 
 #include "calculator/data/settings/SettingsModel.h"
@@ -7,6 +5,7 @@
 #include "support/LogCapture.h"
 #include "utils/objectParser/ClassUtil.h"
 #include "utils/objectParser/ObjUtil.h"
+#include "utils/objectParser/ObjectParser.h"
 #include "utils/objectParser/ObjectParserConversionFun.h"
 #include "utils/objectParser/PropertyTable.h"
 
@@ -38,8 +37,9 @@ TEST_F(ParserFixture, SectionsAreFilledInPlaceAndOnlyGivenKeysAnnounce) {
   EXPECT_TRUE(events.take().empty());
   EXPECT_TRUE(log.take().empty());
 
-  parser.parseJSONTo(R"({"ui": {"theme": {"colorSchemeName": "solarized-light"}}, "math": {"defaultAngleUnit": "GRAD"}})",
-                     settings);
+  parser.parseJSONTo(
+      R"({"ui": {"theme": {"colorSchemeName": "solarized-light"}}, "math": {"defaultAngleUnit": "GRAD"}})",
+      settings);
   EXPECT_EQ(settings.ui().theme().colorSchemeName(), "solarized-light");
   EXPECT_EQ(settings.math().defaultAngleUnit(), &AngleUnit::GRAD);
   EXPECT_EQ(events.take(), (Names{"defaultAngleUnitChange", "colorSchemeNameChange"}));
@@ -65,13 +65,15 @@ TEST_F(ParserFixture, ReadOnlyPropertiesAreProblemsUnlessTheTargetRemovesThem) {
   struct Constant final : IObjectParserTarget {
     std::int32_t version() const { return 7; }
     const ClassInfo& classInfo() const override {
-      static const ClassInfo INFO("Constant", "abacor::Constant",
-                                  PropertyTable<Constant>().int32("formatVersion", &Constant::version, nullptr).build());
+      static const ClassInfo INFO(
+          "Constant", "abacor::Constant",
+          PropertyTable<Constant>().int32("formatVersion", &Constant::version, nullptr).build());
       return INFO;
     }
   } constant;
   parser.parseJSONTo(R"({"formatVersion": 1})", constant);
-  EXPECT_EQ(log.take(), std::vector<std::string>{"ObjectParser: Property \"Constant.formatVersion\" is read-only."});
+  EXPECT_EQ(log.take(),
+            std::vector<std::string>{"ObjectParser: Property \"Constant.formatVersion\" is read-only."});
   // The versioned settings model removes its "formatVersion" before the copy.
   parser.parseJSONTo(R"({"formatVersion": 1})", settings);
   EXPECT_TRUE(log.take().empty());
@@ -106,8 +108,9 @@ TEST_F(ParserFixture, EnumerationNamesConvertExactlyAndUnknownNamesKeepTheSafeDe
   ObjectParser bare;  // without the conversion, a text is no angle unit
   bare.parseJSONTo(R"({"math": {"defaultAngleUnit": "GRAD"}})", settings);
   EXPECT_EQ(settings.math().defaultAngleUnit(), &AngleUnit::DEGREE);
-  EXPECT_EQ(log.take(), std::vector<std::string>{"ObjectParser: Failed to parse property \"MathSettings.defaultAngleUnit\": "
-                                                 "Expected a value of type AngleUnit, got string."});
+  EXPECT_EQ(log.take(), std::vector<std::string>{
+                            "ObjectParser: Failed to parse property \"MathSettings.defaultAngleUnit\": "
+                            "Expected a value of type AngleUnit, got string."});
 }
 
 TEST_F(ParserFixture, ConversionsKeepTheFirstRegistered) {
@@ -149,11 +152,13 @@ TEST(ClassUtil, PropertyTablesDescribeTypesAndAccess) {
 
 TEST(ObjUtil, CopiesAndMerges) {
   json destination = {{"a", {{"c", 2}}}, {"k", 1}};
-  EXPECT_EQ(ObjUtil::deepCopy(json{{"a", {{"b", 1}}}}, destination), (json{{"a", {{"b", 1}, {"c", 2}}}, {"k", 1}}));
+  EXPECT_EQ(ObjUtil::deepCopy(json{{"a", {{"b", 1}}}}, destination),
+            (json{{"a", {{"b", 1}, {"c", 2}}}, {"k", 1}}));
   json shallow = {{"a", {{"c", 2}}}};
   EXPECT_EQ(ObjUtil::copy(json{{"a", {{"b", 1}}}}, shallow), (json{{"a", {{"b", 1}}}}));
   json replaced = {{"a", 5}, {"b", {{"x", 1}}}};
-  EXPECT_EQ(ObjUtil::deepCopy(json{{"a", {{"y", 1}}}, {"b", 3}}, replaced), (json{{"a", {{"y", 1}}}, {"b", 3}}));
+  EXPECT_EQ(ObjUtil::deepCopy(json{{"a", {{"y", 1}}}, {"b", 3}}, replaced),
+            (json{{"a", {{"y", 1}}}, {"b", 3}}));
   json source = {{"n", {{"deep", {1, 2}}}}};
   json cloned = ObjUtil::deepClone(source);
   EXPECT_EQ(cloned, source);
@@ -170,10 +175,11 @@ TEST(ObjUtil, SharedParserIsLenientAndWritesTypedObjectsInTableOrder) {
   EXPECT_FALSE(ObjUtil::objectParser().strict());
   SettingsModel settings;
   settings.math().setDefaultAngleUnit(&AngleUnit::GRAD);
-  EXPECT_EQ(ObjUtil::toJSON(settings).dump(),
-            R"({"formatVersion":3004,"general":{},"ui":{"theme":{"name":"","styleName":"","colorSchemeName":""}},)"
-            R"("math":{"defaultAngleUnit":"GRAD","lenientBracketChecking":false,"numberAllowLeadingExp":false,)"
-            R"("numberAllowSoloRadix":false},"misc":{}})");
+  EXPECT_EQ(
+      ObjUtil::toJSON(settings).dump(),
+      R"({"formatVersion":3004,"general":{},"ui":{"theme":{"name":"","styleName":"","colorSchemeName":""}},)"
+      R"("math":{"defaultAngleUnit":"GRAD","lenientBracketChecking":false,"numberAllowLeadingExp":false,)"
+      R"("numberAllowSoloRadix":false},"misc":{}})");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "math/functions/polymorphism/PolyFun2.h"
 #include "math/functions/polymorphism/PolyFunAdapters.h"
 #include "math/functions/polymorphism/TypeConversionFun.h"
+#include "math/functions/polymorphism/TypeUtil.h"
 #include "utils/Errors.h"
 
 namespace abacor {
@@ -71,6 +72,12 @@ TEST(TypeConverter, ConversionMessages) {
   EXPECT_EQ(messageOf<TypeConversionError>([&] { converter.convert(true, N); }),
             "Unsupported conversion from Boolean to Number\".");
   EXPECT_EQ(converter.convert(true, B), MathValue(true));
+}
+
+TEST(TypeUtil, NamesAndKindsRoundTrip) {
+  for (MathType type : {N, F, C, B, Z, F0}) EXPECT_EQ(TypeUtil::typeByName(mathTypeName(type)), type);
+  EXPECT_EQ(TypeUtil::typeByName("Integer"), std::nullopt);
+  EXPECT_EQ(TypeUtil::getType(MathValue(NumberFun0([] { return 1.0; }))), "NumberFun0");
 }
 
 MathValue identityFun(const MathValue& value) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "calculator/data/settings/SettingsModel.h"
+#include "io/DataStorageControllerBase.h"
+
+namespace abacor {
+
+// Keeps the settings model in the slot "settings" (LZMA-compressed UTF-8 JSON text).
+//   initialize: creates the storage, applies the embedded default settings, announces "init";
+//   load:  reads the slot; stored text is parsed over the model (keys the record lacks keep
+//          their values), then "load" is announced with the text, or without data when the
+//          slot is empty. A failed parse announces "parseError" first; the model keeps what
+//          it had. An unreadable slot announces "loadError"; the model keeps what it had;
+//   save:  stores the model's JSON text, two-space indented, with "formatVersion": 3004;
+//   reset: the defaults, then save; wipe: removes the stored settings.
+class SettingsController final : public DataStorageControllerBase {
+ public:
+  explicit SettingsController(SettingsModel& model) : model_(model) {}
+
+  SettingsModel& model() { return model_; }
+
+  void initialize();
+  void clear();
+  void reset();
+  void load();
+  void save();
+  void wipe();
+
+  // The stored form of the model.
+  std::string settingsText() const;
+
+ protected:
+  std::unique_ptr<IDataStorage> createDataStorage() override;
+  void onStorageLoad(const Event& event) override;
+
+ private:
+  SettingsModel& model_;
+};
+
+}  // namespace abacor
