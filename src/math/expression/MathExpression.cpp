@@ -49,18 +49,18 @@ MathExpression& MathExpression::fromValue(const MathValue& value, MathExpression
   return record;
 }
 
-MathExpression MathExpression::fromError(ExpressionSource source, int type, std::string_view message,
+MathExpression MathExpression::fromError(const ExpressionSource& source, int type, std::string_view message,
                                          int index) {
-  MathExpression record(std::move(source));
+  MathExpression record(source);
   record.errorType_ = type;
   record.errorMessage_.emplace(message);
   record.errorIndex_ = index;
   return record;
 }
 
-MathExpression& MathExpression::fromError(ExpressionSource source, int type, std::string_view message,
+MathExpression& MathExpression::fromError(const ExpressionSource& source, int type, std::string_view message,
                                           int index, MathExpression& record) {
-  record.reset(std::move(source));
+  record.reset(source);
   record.setError(type, message, index);
   return record;
 }
@@ -70,9 +70,13 @@ std::string_view MathExpression::errorName() const {
   return errorType_ >= 0 && errorType_ <= 2 ? NAMES[errorType_] : std::string_view{};
 }
 
-MathExpression& MathExpression::reset(ExpressionSource source, MathParser* mathParser) {
+MathExpression& MathExpression::reset() {
+  return reset(std::monostate{});
+}
+
+MathExpression& MathExpression::reset(const ExpressionSource& source, MathParser* mathParser) {
   disposeRPN();
-  source_ = std::move(source);
+  source_ = source;
   mathParser_ = mathParser;
   value_ = NaN;
   errorType_ = 0;

@@ -35,8 +35,9 @@ class MathExpression {
   };
 
   // No value, no error, index -1.
-  explicit MathExpression(ExpressionSource source = {}, MathParser* mathParser = nullptr)
-      : source_(std::move(source)), mathParser_(mathParser) {}
+  MathExpression() = default;
+  explicit MathExpression(const ExpressionSource& source, MathParser* mathParser = nullptr)
+      : source_(source), mathParser_(mathParser) {}
   // Copies share the postfix form (not the spare one kept for reuse).
   MathExpression(const MathExpression& other);
   MathExpression& operator=(const MathExpression& other);
@@ -48,10 +49,10 @@ class MathExpression {
   static MathExpression fromValue(const MathValue& value);
   static MathExpression& fromValue(const MathValue& value, MathExpression& record);
   // A record with the source and error fields; value NaN when a record is reset, none when new.
-  static MathExpression fromError(ExpressionSource source, int type, std::string_view message,
+  static MathExpression fromError(const ExpressionSource& source, int type, std::string_view message,
                                   int index = -1);
-  static MathExpression& fromError(ExpressionSource source, int type, std::string_view message, int index,
-                                   MathExpression& record);
+  static MathExpression& fromError(const ExpressionSource& source, int type, std::string_view message,
+                                   int index, MathExpression& record);
 
   const ExpressionSource& source() const { return source_; }
   const MathValue& value() const { return value_; }
@@ -65,7 +66,8 @@ class MathExpression {
 
   // Releases the postfix form through the factory of the parser it had, then takes the source
   // and parser: value NaN, no error, index -1.
-  MathExpression& reset(ExpressionSource source = {}, MathParser* mathParser = nullptr);
+  MathExpression& reset();
+  MathExpression& reset(const ExpressionSource& source, MathParser* mathParser = nullptr);
   // Hands every postfix token to the parser's factory, last first; the form is gone then.
   void disposeRPN();
   bool hasRPN() const { return rpn_ && rpn_->valid; }
@@ -97,7 +99,7 @@ class MathExpression {
   int errorType_ = 0;
   std::optional<std::string> errorMessage_;
   int errorIndex_ = -1;
-  MathParser* mathParser_;
+  MathParser* mathParser_ = nullptr;
   std::shared_ptr<PostfixForm> rpn_;
   // A released form kept for its capacity, so that re-parsing into this record allocates nothing.
   std::shared_ptr<PostfixForm> freeForm_;

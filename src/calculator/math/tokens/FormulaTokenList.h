@@ -18,6 +18,8 @@ class FormulaTokenList {
   explicit FormulaTokenList(bool fixedLength = false) : fixed_(fixedLength) {}
   FormulaTokenList(const FormulaTokenList&) = delete;
   FormulaTokenList& operator=(const FormulaTokenList&) = delete;
+  FormulaTokenList(FormulaTokenList&&) noexcept = default;
+  FormulaTokenList& operator=(FormulaTokenList&&) noexcept = default;
 
   bool fixedLength() const { return fixed_; }
   void setFixedLength(bool fixed) { fixed_ = fixed; }

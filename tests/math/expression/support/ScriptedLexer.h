@@ -106,7 +106,10 @@ class ScriptedLexer : public IMathLexer {
 //   f:sin      FUN_PAREN "sin"    j:sin   FUN_JUXTA "sin"  ( ) , brackets and separator
 //   =  +=  →  →+ …  assignment operators (→M: the memory store with its target preset)
 //   anything else: an OPERATOR with that symbol
-inline void fillProvider(VectorTokenProvider& provider, const std::string& line) {
+// With numberChars, items made of 0-9 . e are typed characters, one NUMBER_CHAR each, as the
+// keypad makes them; "_" is a blank, [ ] { } are brackets, "!err" an ERROR token without data
+// and "!err:text" one with that message.
+inline void fillProvider(VectorTokenProvider& provider, const std::string& line, bool numberChars = false) {
   std::istringstream in(line);
   std::string item;
   int index = 0;
@@ -115,7 +118,28 @@ inline void fillProvider(VectorTokenProvider& provider, const std::string& line)
   };
   while (in >> item) {
     std::unique_ptr<MathToken> token;
-    if (item == "(") {
+    if (numberChars && item.find_first_not_of("0123456789.e") == std::string::npos) {
+      for (const char c : item) {
+        provider.push(std::make_unique<NumberCharToken>(std::string(1, c), index++));
+      }
+      continue;
+    }
+    static const std::pair<const char*, int> BRACKETS[] = {{"[", MathToken::LEFT_BRACKET},
+                                                           {"]", MathToken::RIGHT_BRACKET},
+                                                           {"{", MathToken::LEFT_CURLY},
+                                                           {"}", MathToken::RIGHT_CURLY}};
+    for (const auto& [text, kind] : BRACKETS) {
+      if (item == text) token = std::make_unique<MathToken>(kind);
+    }
+    if (token) {
+    } else if (item == "_") {
+      token = std::make_unique<MetaToken>(MathToken::BLANK, " ");
+    } else if (item == "!err") {
+      token = std::make_unique<MetaToken>(MathToken::ERROR, "?");
+    } else if (item.rfind("!err:", 0) == 0) {
+      token =
+          std::make_unique<MetaToken>(MathToken::ERROR, "?", std::make_shared<ErrorMetadata>(item.substr(5)));
+    } else if (item == "(") {
       token = std::make_unique<MathToken>(MathToken::LEFT_PAREN);
     } else if (item == ")") {
       token = std::make_unique<MathToken>(MathToken::RIGHT_PAREN);

@@ -1,0 +1,195 @@
+// Typical calculator formulas, parsed and evaluated afresh each time: our engine on keypad token
+// streams (typed number characters, operators, functions, brackets) against muparser on the
+// same formulas as text (SetExpr + Eval; degrees converted to radians in the text). One
+// benchmark iteration is one formula, so the time per iteration is the time per formula.
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "math/MathContext.h"
+#include "math/expression/MathFun.h"
+#include "math/expression/MathOperator.h"
+#include "math/expression/MathParser.h"
+#include "math/expression/lexers/MathTokenLexer.h"
+#include "math/expression/tokens/IMathTokenProvider.h"
+#include "math/expression/tokens/PooledMathTokenFactory.h"
+#include "math/functions/mathLib/MathLib.h"
+#include "math/functions/polymorphism/TypeConversionFun.h"
+#include "support/AllocCounter.h"
+#include "utils/Errors.h"
+
+namespace {
+
+using namespace abacor;
+
+struct Formula {
+  // Blank-separated keypad items: digits, "." and "e" are typed characters; f:name is a
+  // function with parentheses (its "(" follows), j:name one without.
+  const char* tokens;
+  const char* muparser;
+};
+
+const Formula FORMULAS[] = {
+    {"2 + 3 \u00D7 4", "2+3*4"},
+    {"( 1 + 2 ) \u00D7 ( 3 + 4 )", "(1+2)*(3+4)"},
+    {"j:sin 30", "sin(30*_pi/180)"},
+    {"f:cos ( 60 ) + f:sin ( 30 )", "cos(60*_pi/180)+sin(30*_pi/180)"},
+    {"1 \u00F7 2 + 1 \u00F7 3 + 1 \u00F7 4", "1/2+1/3+1/4"},
+    {"3.14159 \u00D7 2.5 ^ 2", "3.14159*2.5^2"},
+    {"f:ln ( 10 ) \u00D7 f:log10 ( 1000 )", "ln(10)*log10(1000)"},
+    {"f:sqrt ( 2 ) \u00D7 f:sqrt ( 8 )", "sqrt(2)*sqrt(8)"},
+    {"f:max ( 1 , 5 , 3 ) + f:min ( 4 , 2 )", "max(1,5,3)+min(4,2)"},
+    {"2 ^ 10 \u2212 1000", "2^10-1000"},
+    {"f:tan ( 45 ) \u00D7 f:cos ( 0 )", "tan(45*_pi/180)*cos(0*_pi/180)"},
+    {"( 2 + 3 ) \u00D7 ( 4 \u2212 1 ) \u00F7 5", "(2+3)*(4-1)/5"},
+    {"1.5e3 + 2.5e \u2212 2", "1.5e3+2.5e-2"},
+    {"f:abs ( \u2212 7 ) + 0.5", "abs(-7)+0.5"},
+    {"f:expE ( 1 ) ^ 2", "exp(1)^2"},
+    {"f:arctan ( 1 ) \u00D7 4", "atan(1)*180/_pi*4"},
+    {"100 \u00D7 ( 1 + 0.05 ) ^ 10", "100*(1+0.05)^10"},
+    {"9.81 \u00D7 12.5 ^ 2 \u00F7 2", "9.81*12.5^2/2"},
+    {"f:sqrt ( 3 ^ 2 + 4 ^ 2 )", "sqrt(3^2+4^2)"},
+    {"( ( 1.25 + 2.75 ) \u00D7 3 \u2212 4 \u00F7 2 ) ^ 2 + f:sin ( 30 ) \u00D7 f:cos ( 60 ) \u2212 f:sqrt ( "
+     "144 ) + 17",
+     "((1.25+2.75)*3-4/2)^2+sin(30*_pi/180)*cos(60*_pi/180)-sqrt(144)+17"},
+};
+constexpr std::size_t FORMULA_COUNT = std::size(FORMULAS);
+
+// The provider over a formula's shared tokens, as the app's formula provider shows them.
+class SharedTokenProvider : public IMathTokenProvider {
+ public:
+  std::any source() const override { return {}; }
+  IMathTokenProvider& setSource(const std::any&) override { return *this; }
+  int length() const override { return static_cast<int>(tokens_.size()); }
+  const MathToken* getTokenAt(int index) const override { return tokens_[static_cast<std::size_t>(index)]; }
+  void addToken(const MathToken* token) override { tokens_.push_back(token); }
+  std::any getItemAt(int index) const override { return getTokenAt(index); }
+  void addItem(const std::any& item) override { addToken(std::any_cast<const MathToken*>(item)); }
+  void clear() override { tokens_.clear(); }
+
+ private:
+  std::vector<const MathToken*> tokens_;
+};
+
+// Shared, never-changed tokens, one per kind and text.
+class TokenCache {
+ public:
+  const MathToken* get(int kind, const std::string& text) {
+    auto& slot = tokens_[{kind, text}];
+    if (slot) return slot.get();
+    switch (kind) {
+      case MathToken::NUMBER_CHAR:
+        slot = std::make_unique<NumberCharToken>(text);
+        break;
+      case MathToken::OPERATOR:
+      case MathToken::FUN_JUXTA:
+      case MathToken::FUN_PAREN:
+        slot = std::make_unique<OperatorToken>(kind, text);
+        break;
+      default:
+        slot = std::make_unique<MathToken>(kind);
+    }
+    return slot.get();
+  }
+
+ private:
+  std::map<std::pair<int, std::string>, std::unique_ptr<MathToken>> tokens_;
+};
+
+void fill(SharedTokenProvider& provider, TokenCache& cache, const std::string& line) {
+  std::istringstream in(line);
+  std::string item;
+  while (in >> item) {
+    if (item.find_first_not_of("0123456789.e") == std::string::npos) {
+      for (const char c : item) provider.addToken(cache.get(MathToken::NUMBER_CHAR, std::string(1, c)));
+    } else if (item == "(") {
+      provider.addToken(cache.get(MathToken::LEFT_PAREN, ""));
+    } else if (item == ")") {
+      provider.addToken(cache.get(MathToken::RIGHT_PAREN, ""));
+    } else if (item == ",") {
+      provider.addToken(cache.get(MathToken::LIST_SEP, ""));
+    } else if (item.rfind("f:", 0) == 0) {
+      provider.addToken(cache.get(MathToken::FUN_PAREN, item.substr(2)));
+    } else if (item.rfind("j:", 0) == 0) {
+      provider.addToken(cache.get(MathToken::FUN_JUXTA, item.substr(2)));
+    } else {
+      provider.addToken(cache.get(MathToken::OPERATOR, item));
+    }
+  }
+}
+
+// The engine as the app builds it, with a value filter like the app's.
+struct Engine {
+  Engine() : lib(context, TypeConversionFun::extend(converter)) {
+    parser.setValueTransform([](const MathValue& value) {
+      if (const double* x = std::get_if<double>(&value); x && !(std::fabs(*x) < 1e100)) {
+        throw ArithmeticError("Out of range.");
+      }
+      return value;
+    });
+    for (std::size_t i = 0; i < FORMULA_COUNT; ++i) fill(providers[i], cache, FORMULAS[i].tokens);
+  }
+
+  TypeConverter converter;
+  MathContext context;
+  MathLib lib;
+  MathFun fun{&context, lib};
+  MathOperator ops{&fun};
+  PooledMathTokenFactory factory;
+  MathTokenLexer lexer{&ops, &factory};
+  MathParser parser{&context, &fun, &ops, &lexer, {}, &factory};
+  TokenCache cache;
+  SharedTokenProvider providers[FORMULA_COUNT];
+};
+
+void BM_eval_formulas(benchmark::State& state) {
+  Engine engine;
+  MathExpression record;
+  // Both sides must compute the same values.
+  mu::Parser peer;
+  for (std::size_t i = 0; i < FORMULA_COUNT; ++i) {
+    engine.parser.eval(&engine.providers[i], false, record);
+    peer.SetExpr(FORMULAS[i].muparser);
+    const double ours = realValue(record.value());
+    const double theirs = peer.Eval();
+    if (record.hasError() || !(std::fabs(ours - theirs) <= 1e-9 * std::fmax(1, std::fabs(theirs)))) {
+      state.SkipWithError((std::string("formula differs: ") + FORMULAS[i].muparser).c_str());
+      return;
+    }
+  }
+  std::size_t i = 0;
+  std::uint64_t failures = 0;
+  const std::uint64_t before = bench::allocationCount();
+  for (auto _ : state) {
+    engine.parser.eval(&engine.providers[i], false, record);
+    failures += record.hasError();
+    benchmark::DoNotOptimize(record.value());
+    if (++i == FORMULA_COUNT) i = 0;
+  }
+  const std::uint64_t after = bench::allocationCount();
+  state.counters["allocs/eval"] =
+      benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(state.iterations()));
+  state.counters["failures"] = static_cast<double>(failures);
+}
+BENCHMARK(BM_eval_formulas);
+
+void BM_muparser_formulas(benchmark::State& state) {
+  mu::Parser parser;
+  std::vector<std::string> expressions;
+  for (const auto& f : FORMULAS) expressions.emplace_back(f.muparser);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    parser.SetExpr(expressions[i]);
+    benchmark::DoNotOptimize(parser.Eval());
+    if (++i == FORMULA_COUNT) i = 0;
+  }
+}
+BENCHMARK(BM_muparser_formulas);
+
+}  // namespace

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "calculator/data/constants/CalcMode.h"
+#include "calculator/math/Formula.h"
+#include "calculator/math/tokens/FormulaTokenFactory.h"
+#include "math/AngleUnit.h"
+#include "math/objects/MathValue.h"
+#include "utils/EventDispatcher.h"
+
+namespace abacor {
+
+class MathParser;
+class IFormulaTokenMathTokenProvider;
+
+// The calculation: the formula being edited, the history of evaluated formulas, the memory
+// and answer variables, the calculation mode, the angle unit and the version of the app that
+// last saved the state, with references to the engine pieces that work on them.
+//
+// Invariants:
+//  1. The shown formula is the editable formula or a history item.
+//  2. History items are immutable; the editable formula is the only mutable formula.
+//  3. No operation changes a history item: every token edit and every new result first copies
+//     a shown history item into the editable formula (copy-on-write).
+//  4. Every formula token that leaves a formula through the model goes back to the formula
+//     token factory; a removed history item hands all its tokens back, last first.
+//  5. Whichever of token source and factory is set second passes the factory on to the source.
+//
+// Notifications (no payload), in the order they are announced:
+//   formula set                   formulaChange, tokensChange, resultChange
+//   token edit                    [formulaChange], tokensChange, [resultChange]  (bracketed: only
+//                                 when the edit copied a history item)
+//   result set                    [formulaChange], resultChange
+//   clearFormula                  [formulaChange when it leaves a history item], tokensChange, resultChange
+//   any history operation         historyChange
+//
+// A removed history item that is still shown stays readable as an empty formula until the
+// caller shows another one.
+class Model : public EventDispatcher {
+ public:
+  using Result = Formula::Result;
+  using FormulaPtr = std::shared_ptr<Formula>;
+
+  Model();
+  ~Model() override;
+
+  std::int32_t lastAppVersion() const { return lastAppVersion_; }
+  void setLastAppVersion(std::int32_t version);
+
+  MathParser* mathParser() const { return mathParser_; }
+  void setMathParser(MathParser* parser) { mathParser_ = parser; }
+
+  IFormulaTokenMathTokenProvider* mathTokenProvider() const { return mathTokenProvider_; }
+  void setMathTokenProvider(IFormulaTokenMathTokenProvider* provider);
+
+  IFormulaTokenFactory* formulaTokenFactory() const { return formulaTokenFactory_; }
+  void setFormulaTokenFactory(IFormulaTokenFactory* factory);
+
+  // nullptr until first set.
+  const CalcMode* calcMode() const { return calcMode_; }
+  void setCalcMode(const CalcMode* mode);
+
+  // Through the parser's math context: usable once the parser is set.
+  double memoryVariable() const;
+  void setMemoryVariable(const MathValue& value);
+  double answerVariable() const;
+  void setAnswerVariable(const MathValue& value);
+  const AngleUnit& angleUnitMode() const;
+  void setAngleUnitMode(const AngleUnit& unit);
+
+  Formula& editableFormula() const { return *editableFormula_; }
+  Formula& formula() const { return *formula_; }
+  // Shows the formula (the editable one or a history item) without copying it.
+  void setFormula(Formula& formula);
+  bool isEditableFormulaShown() const { return formula_ == editableFormula_; }
+
+  // The shown formula's tokens and result.
+  const FormulaTokenList& tokens() const;
+  std::int32_t numTokens() const { return static_cast<std::int32_t>(tokens().size()); }
+  const FormulaToken& getTokenAt(std::int32_t index) const;
+  const Result& result() const { return formula_->result(); }
+
+  // Token edits at the shown formula, each after the copy-on-write step. setTokenAt and
+  // addTokenAt also accept index = numTokens (append). Bad indices are a RangeError and
+  // change nothing.
+  void setTokenAt(FormulaTokenPtr token, std::int32_t index);
+  void addToken(FormulaTokenPtr token);
+  void addTokenAt(FormulaTokenPtr token, std::int32_t index);
+  void removeTokenAt(std::int32_t index, std::int32_t count = 1);
+  void setResult(Result result);
+  void clearFormula();
+
+  const std::vector<FormulaPtr>& historyItems() const { return history_; }
+  std::int32_t numHistoryItems() const { return static_cast<std::int32_t>(history_.size()); }
+  Formula& getHistoryItemAt(std::int32_t index) const;
+
+  // With cloneFormula, the history item is an immutable deep copy (detached result); without,
+  // it takes over the formula's tokens and result, leaving the formula empty (it must be
+  // mutable) and announcing nothing about it.
+  void setHistoryItemAt(Formula& formula, std::int32_t index, bool cloneFormula = true);
+  void addHistoryItem(Formula& formula, bool cloneFormula = true);
+  void addHistoryItemAt(Formula& formula, std::int32_t index, bool cloneFormula = true);
+  void removeHistoryItemAt(std::int32_t index);
+  void removeAllHistoryItems();
+
+ private:
+  std::int32_t lastAppVersion_ = 0;
+  MathParser* mathParser_ = nullptr;
+  IFormulaTokenMathTokenProvider* mathTokenProvider_ = nullptr;
+  const CalcMode* calcMode_ = nullptr;
+  std::vector<FormulaPtr> history_;
+  IFormulaTokenFactory* formulaTokenFactory_ = nullptr;
+  FormulaPtr editableFormula_;
+  FormulaPtr formula_;
+  // Serves until the application gives the model its pooled factory.
+  FormulaTokenFactory plainFactory_;
+
+  double variable(std::string_view name) const;
+  IFormulaTokenFactory& factory() { return formulaTokenFactory_ ? *formulaTokenFactory_ : plainFactory_; }
+  bool copyOnWrite();
+  void announceTokenEdit(bool copied);
+  FormulaPtr makeHistoryItem(Formula& formula, bool cloneFormula);
+  static void checkIndex(const char* what, std::int32_t index, std::size_t limit);
+};
+
+}  // namespace abacor

@@ -1,0 +1,43 @@
+#include "calculator/display/ResultDisplayText.h"
+
+namespace abacor {
+
+namespace {
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::size_t skipDigits(std::string_view text, std::size_t i) {
+  while (i < text.size() && isDigit(text[i])) ++i;
+  return i;
+}
+
+// The end of the first part: optional "-", digits, optional ".", digits.
+std::size_t mantissaEnd(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == '-') ++i;
+  i = skipDigits(text, i);
+  if (i < text.size() && text[i] == '.') i = skipDigits(text, i + 1);
+  return i;
+}
+
+// True when text[start..] is "e", an optional sign and at least one digit, and nothing else.
+bool isExponentPart(std::string_view text, std::size_t start) {
+  if (start >= text.size() || text[start] != 'e') return false;
+  std::size_t i = start + 1;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digitsEnd = skipDigits(text, i);
+  return digitsEnd > i && digitsEnd == text.size();
+}
+
+}  // namespace
+
+ResultDisplayText ResultDisplayText::split(std::string_view formatted) {
+  std::size_t end = mantissaEnd(formatted);
+  if (end == formatted.size()) return {std::string(formatted), std::nullopt};
+  if (!isExponentPart(formatted, end)) return {std::string(formatted), std::nullopt};
+  return {std::string(formatted.substr(0, end)), std::string(formatted.substr(end + 1))};
+}
+
+}  // namespace abacor

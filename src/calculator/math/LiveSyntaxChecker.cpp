@@ -1,0 +1,128 @@
+#include "calculator/math/LiveSyntaxChecker.h"
+
+#include "calculator/math/lexers/IFormulaTokenMathTokenProvider.h"
+#include "debug/Logger.h"
+#include "math/expression/MathOperatorBase.h"
+#include "math/expression/MathParser.h"
+#include "math/expression/tokens/NumberCharToken.h"
+#include "math/expression/tokens/OperatorToken.h"
+
+namespace abacor {
+
+namespace {
+
+constexpr std::uint32_t BRACKET_FLAGS = FormulaToken::MATCHING_BRACKET | FormulaToken::MISMATCHED_BRACKET;
+constexpr std::string_view MINUS_SIGN = "\u2212";
+
+bool isOpening(int type) {
+  return type == MathToken::LEFT_PAREN || type == MathToken::LEFT_BRACKET || type == MathToken::LEFT_CURLY;
+}
+bool isClosing(int type) {
+  return type == MathToken::RIGHT_PAREN || type == MathToken::RIGHT_BRACKET || type == MathToken::RIGHT_CURLY;
+}
+// The partner kind of a bracket kind: LEFT_PAREN ↔ RIGHT_PAREN and so on (the kinds are paired).
+int partnerOf(int type) {
+  return isOpening(type) ? type + 1 : type - 1;
+}
+
+int typeAt(const FormulaTokenList& tokens, std::size_t i) {
+  const MathToken* token = tokens.at(i).token();
+  return token ? token->type() : MathToken::UNKNOWN;
+}
+
+}  // namespace
+
+LiveSyntaxChecker::LiveSyntaxChecker(MathParser* parser, IFormulaTokenMathTokenProvider* provider)
+    : mathParser_(parser), mathTokenProvider_(provider) {}
+
+bool LiveSyntaxChecker::isSignPosition(const MathToken* previous) const {
+  if (previous == nullptr) return true;
+  switch (previous->type()) {
+    case MathToken::NUMBER_CHAR:
+      return static_cast<const NumberCharToken*>(previous)->value() == "e";
+    case MathToken::OPERATOR: {
+      const OpInfo* info = mathParser_ ? mathParser_->mathOperator()->getOpInfoByOperator(
+                                             static_cast<const OperatorToken*>(previous)->op())
+                                       : nullptr;
+      // No record (the percentage symbol): treated as a postfix operator, so a subtraction follows.
+      return info != nullptr && !info->isPostfix();
+    }
+    case MathToken::FUN_JUXTA:
+    case MathToken::LEFT_PAREN:
+    case MathToken::LIST_SEP:
+    case MathToken::OP_ASSIGN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void LiveSyntaxChecker::updateFlags(FormulaTokenList& tokens) const {
+  const MathToken* previous = nullptr;
+  const std::size_t n = tokens.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    FormulaToken& item = tokens.at(i);
+    const MathToken* token = item.token();
+    std::uint32_t flags = 0;
+    if (token != nullptr) {
+      int type = token->type();
+      if (type == MathToken::OPERATOR && static_cast<const OperatorToken*>(token)->op() == MINUS_SIGN &&
+          isSignPosition(previous))
+        flags |= FormulaToken::UNARY_MINUS;
+      if (type == MathToken::FUN_JUXTA && i + 1 < n && typeAt(tokens, i + 1) == MathToken::LEFT_PAREN)
+        flags |= FormulaToken::FUN_JUXTA_PAREN;
+    }
+    item.setFlags(flags);
+    previous = token;
+  }
+}
+
+bool LiveSyntaxChecker::tryBracket(FormulaTokenList& tokens, std::size_t position) {
+  int type = typeAt(tokens, position);
+  if (!isOpening(type) && !isClosing(type)) return false;
+  const int partner = partnerOf(type);
+  const std::ptrdiff_t step = isOpening(type) ? 1 : -1;
+  const std::ptrdiff_t end = isOpening(type) ? static_cast<std::ptrdiff_t>(tokens.size()) : -1;
+  int depth = 1;
+  for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(position) + step; i != end; i += step) {
+    int t = typeAt(tokens, static_cast<std::size_t>(i));
+    if (t == type) {
+      ++depth;
+    } else if (t == partner && --depth == 0) {
+      FormulaToken& other = tokens.at(static_cast<std::size_t>(i));
+      other.setFlags(other.flags() | FormulaToken::MATCHING_BRACKET);
+      FormulaToken& self = tokens.at(position);
+      self.setFlags(self.flags() | FormulaToken::MATCHING_BRACKET);
+      return true;
+    }
+  }
+  FormulaToken& self = tokens.at(position);
+  self.setFlags(self.flags() | FormulaToken::MISMATCHED_BRACKET);
+  return true;
+}
+
+void LiveSyntaxChecker::matchBrackets(FormulaTokenList& tokens, std::int32_t caretIndex) const {
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    FormulaToken& item = tokens.at(i);
+    item.setFlags(item.flags() & ~BRACKET_FLAGS);
+  }
+  if (caretIndex < 0) return;
+  const std::size_t c = static_cast<std::size_t>(caretIndex);
+  // A bracket right before the caret takes precedence over one right after it.
+  if (c > 0 && c - 1 < tokens.size() && tryBracket(tokens, c - 1)) return;
+  if (c < tokens.size()) tryBracket(tokens, c);
+}
+
+const MathExpression& LiveSyntaxChecker::checkSyntax(FormulaTokenList& tokens) {
+  if (tokens.empty()) {
+    MathExpression::fromValue(0.0, record_);
+    return record_;
+  }
+  mathTokenProvider_->setSource(std::any(&tokens));
+  mathParser_->parse(ExpressionSource(static_cast<IMathTokenProvider*>(mathTokenProvider_)), record_);
+  Logger::info(this, record_);
+  record_.disposeRPN();
+  return record_;
+}
+
+}  // namespace abacor

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "calculator/math/tokens/FormulaTokenList.h"
+#include "math/expression/MathExpression.h"
+
+namespace abacor {
+
+class MathParser;
+class IFormulaTokenMathTokenProvider;
+
+// Keeps the display flags of a formula's tokens up to date while the user edits:
+//  - updateFlags: which "−" operators are signs (UNARY_MINUS) and which juxtaposed functions
+//    stand right before a "(" (FUN_JUXTA_PAREN); all other flags are cleared.
+//      2 × − 3 → the "−" is a sign      2 − 3 → a subtraction      1 e − 5 → a sign
+//      x ² − 1 → a subtraction (after a postfix operator)
+//  - matchBrackets: the bracket before the caret, else the one after it, and its partner get
+//    MATCHING_BRACKET, or the lone bracket MISMATCHED_BRACKET; at most one pair or one lone
+//    bracket is marked. Caret −1 (not editable) only clears them.
+//      ( ( 1 ) with the caret at 4 → the ")" at 3 and the "(" at 1 match
+//  - checkSyntax: parses without evaluating into one reused record.
+//
+// A "−" after an operator the registry does not know (the percentage symbol "ṗ") is taken as
+// a subtraction, as after a postfix operator: the unknown symbol is treated like the one
+// operator the keypad offers without a record, which stands after its operand.
+class LiveSyntaxChecker {
+ public:
+  explicit LiveSyntaxChecker(MathParser* parser = nullptr,
+                             IFormulaTokenMathTokenProvider* provider = nullptr);
+
+  MathParser* mathParser() const { return mathParser_; }
+  void setMathParser(MathParser* parser) { mathParser_ = parser; }
+  IFormulaTokenMathTokenProvider* mathTokenProvider() const { return mathTokenProvider_; }
+  void setMathTokenProvider(IFormulaTokenMathTokenProvider* provider) { mathTokenProvider_ = provider; }
+
+  void updateFlags(FormulaTokenList& tokens) const;
+  void matchBrackets(FormulaTokenList& tokens, std::int32_t caretIndex) const;
+  // Parses (an empty formula gives the value 0), logs the record, releases its postfix form
+  // and returns the reused record.
+  const MathExpression& checkSyntax(FormulaTokenList& tokens);
+
+ private:
+  MathParser* mathParser_;
+  IFormulaTokenMathTokenProvider* mathTokenProvider_;
+  MathExpression record_;
+
+  bool isSignPosition(const MathToken* previous) const;
+  static bool tryBracket(FormulaTokenList& tokens, std::size_t position);
+};
+
+}  // namespace abacor

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "calculator/data/ViewModel.h"
+#include "calculator/data/constants/ResultDisplayFormat.h"
+#include "calculator/display/ErrorMessageShaper.h"
+#include "calculator/display/ResultDisplayText.h"
+#include "calculator/display/StatusBarText.h"
+#include "math/AngleUnit.h"
+
+namespace abacor {
+namespace {
+
+TEST(ErrorMessageShaperTest, DropsSidesNamesAndTheFinalStop) {
+  struct Row {
+    const char* message;
+    const char* shaped;
+  };
+  const Row rows[] = {
+      {"Mismatched right parenthesis.", "Mismatched parenthesis"},
+      {"Unexpected left parenthesis.", "Unexpected parenthesis"},
+      {"Too few arguments for function \"max\" (1 < 2).", "Too few arguments (1 < 2)"},
+      {"Not enough operands for operator \"+\" (1 < 2).", "Not enough operands (1 < 2)"},
+      {"Missing target for assignment operator \"→\".", "Missing assignment target"},
+      {"Missing source for assignment operator \"=\".", "Missing assignment source"},
+      {"Function \"max\" requires parentheses.", "Function requires parentheses"},
+      {"Division by zero.", "Division by zero"},
+      // Nothing to shape: unchanged.
+      {"Overflow", "Overflow"},
+      {"", ""},
+      // Only the first occurrence of each step, and only a full stop at the very end.
+      {"Mismatched right and Mismatched left.", "Mismatched and Mismatched left"},
+      {"1.5 is not an integer", "1.5 is not an integer"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(ErrorMessageShaper::shape(row.message), row.shaped) << row.message;
+}
+
+TEST(ResultDisplayTextTest, SplitsDigitsFromTheExponentPart) {
+  struct Row {
+    const char* text;
+    const char* digits;
+    const char* exponent;  // nullptr: hidden
+  };
+  const Row rows[] = {
+      {"1.25e+05", "1.25", "+05"},
+      {"-3e-12", "-3", "-12"},
+      {"7e5", "7", "5"},
+      {"-0.001", "-0.001", nullptr},
+      {"42", "42", nullptr},
+      {"0.", "0.", nullptr},
+      // Not of the two-part form: shown whole, no exponent.
+      {"1 234", "1 234", nullptr},
+      {"1e", "1e", nullptr},
+      {"1e+", "1e+", nullptr},
+      {"1e+05x", "1e+05x", nullptr},
+  };
+  for (const Row& row : rows) {
+    ResultDisplayText t = ResultDisplayText::split(row.text);
+    EXPECT_EQ(t.digits, row.digits) << row.text;
+    EXPECT_EQ(t.exponent.has_value(), row.exponent != nullptr) << row.text;
+    if (row.exponent && t.exponent) {
+      EXPECT_EQ(*t.exponent, row.exponent) << row.text;
+    }
+  }
+  EXPECT_EQ(ResultDisplayText::blank().digits, " ");
+  EXPECT_FALSE(ResultDisplayText::blank().exponent);
+}
+
+class StatusBarTextTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ResultDisplayFormat::resetDigits(); }
+};
+
+TEST_F(StatusBarTextTest, FieldsKeepTheirWidth) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(StatusBarText::leftLabel(0, false, false, &AngleUnit::DEGREE, &ResultDisplayFormat::NORMAL_1),
+            "             Deg  Nor:3 ");
+  EXPECT_EQ(StatusBarText::leftLabel(nan, false, false, &AngleUnit::DEGREE, &ResultDisplayFormat::NORMAL_1),
+            "             Deg  Nor:3 ");
+  // Inverse on, hyperbolic off: seven blanks between "Inv" and the unit.
+  EXPECT_EQ(StatusBarText::leftLabel(-2.5, true, false, &AngleUnit::RADIAN, &ResultDisplayFormat::SCIENTIFIC),
+            "M  Inv       Rad  Sci:7 ");
+  EXPECT_EQ(StatusBarText::leftLabel(1e-300, true, true, &AngleUnit::GRAD, &ResultDisplayFormat::ENGINEERING),
+            "M  Inv  Hyp  Gra  Eng:4 ");
+  EXPECT_EQ(StatusBarText::leftLabel(0, false, false, nullptr, nullptr), std::string(15, ' '));
+}
+
+TEST_F(StatusBarTextTest, FormatFieldDigits) {
+  EXPECT_EQ(StatusBarText::formatField(&ResultDisplayFormat::FIXED), "Fix:3 ");
+  ResultDisplayFormat::FIXED.setDigits(11);
+  EXPECT_EQ(StatusBarText::formatField(&ResultDisplayFormat::FIXED), "Fix:11");
+  ResultDisplayFormat::SCIENTIFIC.setDigits(123);
+  EXPECT_EQ(StatusBarText::formatField(&ResultDisplayFormat::SCIENTIFIC), "Sci:123");
+  ResultDisplayFormat::NORMAL_2.setDigits(4);
+  EXPECT_EQ(StatusBarText::formatField(&ResultDisplayFormat::NORMAL_2), "Nor:11");
+  ResultDisplayFormat::NORMAL_2.setDigits(0);
+}
+
+TEST_F(StatusBarTextTest, ReadsTheViewModel) {
+  ViewModel viewModel;
+  EXPECT_EQ(StatusBarText::rightLabel(viewModel), "1/1");
+  viewModel.setMaxHistoryIndex(3);
+  viewModel.setHistoryIndex(3);
+  EXPECT_EQ(StatusBarText::rightLabel(viewModel), "4/4");
+  viewModel.setHistoryIndex(2);
+  EXPECT_EQ(StatusBarText::rightLabel(viewModel), "3/4");
+  viewModel.setHyperbolicTrigMode(true);
+  viewModel.setResultDisplayFormat(&ResultDisplayFormat::NORMAL_2);
+  EXPECT_EQ(StatusBarText::leftLabel(1, &AngleUnit::DEGREE, viewModel), "M       Hyp  Deg  Nor:11");
+}
+
+}  // namespace
+}  // namespace abacor

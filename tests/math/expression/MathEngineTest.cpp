@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "math/expression/support/EngineFixture.h"
+
+namespace abacor {
+namespace {
+
+class MathEngineTest : public test::EngineFixture {};
+
+TEST_F(MathEngineTest, TheFunctionTableHasEveryName) {
+  const auto names = fun.names();
+  EXPECT_EQ(names.size(), 153u);
+  std::set<const FunInfo*> records;
+  for (const auto& name : names) records.insert(fun.getFunInfoByName(name));
+  EXPECT_EQ(records.size(), 79u);
+  EXPECT_EQ(fun.getFunInfoByName("\u2192^"), fun.getFunInfoByName(MathFun::POW));
+  EXPECT_EQ(fun.getFunInfoByName("!"), fun.getFunInfoByName(MathFun::FAC));
+  EXPECT_EQ(fun.getFunInfoByName("\u00F7"), fun.getFunInfoByName("/"));
+  EXPECT_FALSE(fun.hasFun("\u010A"));
+  EXPECT_FALSE(fun.hasFun("\u1E56"));
+  const struct {
+    std::string_view name;
+    int min;
+    int max;
+  } arities[] = {{"rand", 0, 1},
+                 {"randR", 0, 3},
+                 {"max", 2, FunInfo::NO_LIMIT},
+                 {"gcd", 2, FunInfo::NO_LIMIT},
+                 {"clamp", 3, 3},
+                 {"logN", 2, 2},
+                 {"sin", 1, 1},
+                 {"\u207F\u221A", 2, 2},
+                 {"randI", 2, 2}};
+  for (const auto& a : arities) {
+    const FunInfo* info = fun.getFunInfoByName(a.name);
+    ASSERT_NE(info, nullptr) << a.name;
+    EXPECT_EQ(info->minArity(), a.min) << a.name;
+    EXPECT_EQ(info->maxArity(), a.max) << a.name;
+  }
+}
+
+TEST_F(MathEngineTest, FormulasAsTheKeypadTypesThem) {
+  context.setVariable("x", 4.0);
+  const struct {
+    const char* line;
+    double expected;
+  } cases[] = {
+      {"2 + 3 \u00D7 4", 14},
+      {"\u2212 2 ^ 2", -4},
+      {"2 ^ 3 ^ 2", 512},
+      {"j:sin 30", 0.49999999999999994},
+      {"j:sin ( 30 )", 0.49999999999999994},
+      {"f:logN ( 2 , 8 )", 3},
+      {"1 / 2 $x", 0.125},
+      {"2 $x ^ 2", 32},
+      {"2 ^ 3 $x", 32},
+      {"2 ( 3 + 1 )", 8},
+      {"2 #\u03C0", 6.283185307179586},
+      {"f:max ( 1 , 5 , 3 )", 5},
+      {"3 !", 6},
+      {"10 \u00F7 4", 2.5},
+      {"7 \u2212 10", -3},
+      {"2 \u207F\u221A 9", 3},
+      {"( 1 + 2", 3},  // lenient: closed at the end
+  };
+  lexer.setLenientBracketChecking(true);
+  for (const auto& c : cases) {
+    const auto e = eval(c.line);
+    ASSERT_FALSE(e.hasError()) << c.line << ": " << e.errorMessage().value_or("");
+    EXPECT_DOUBLE_EQ(realValue(e.value()), c.expected) << c.line;
+  }
+  EXPECT_TRUE(allTokensReturned());
+}
+
+TEST_F(MathEngineTest, ErrorsOfTheWholeEngine) {
+  const struct {
+    const char* line;
+    int type;
+    const char* message;
+    int index;
+  } cases[] = {
+      {"j:logN 2", 1, "Function \"logN\" requires parentheses.", 0},
+      {"j:rand", 1, "Not enough arguments for function \"rand\" (0, expected 1).", 0},
+      {"f:max ( 1 )", 1, "Not enough arguments for function \"max\" (1, expected 2..*).", 0},
+      {"f:randR ( 1 , 2 , 3 , 4 )", 1, "Too many arguments for function \"randR\" (4, expected 0..3).", 0},
+      {"50 \u1E57", 1, "Unknown operator: \u1E57.", 2},
+      {"5 \u010A 2", 1, "Unknown operator: \u010A.", 1},
+      {"1 / 0", 2, "Division by zero.", 1},
+      {"( 1 , 2 )", 1, "Too many values (2).", -1},
+      {"", 1, "Empty result.", -1},
+      {"2 = 5", 1, "Invalid target for assignment operator \"=\".", 1},
+      {"( 2", 1, "Mismatched left parenthesis.", 0},
+  };
+  for (const auto& c : cases) {
+    const auto e = eval(c.line);
+    EXPECT_EQ(e.errorType(), c.type) << c.line;
+    EXPECT_EQ(e.errorMessage().value_or(""), c.message) << c.line;
+    EXPECT_EQ(e.errorIndex(), c.index) << c.line;
+    EXPECT_TRUE(allTokensReturned()) << c.line;
+  }
+}
+
+TEST_F(MathEngineTest, RandomAndAssignments) {
+  const double r = realValue(eval("f:rand ( )").value());
+  EXPECT_GE(r, 0);
+  EXPECT_LT(r, 1);
+  EXPECT_EQ(realValue(eval("5 \u2192 $x").value()), 5);
+  EXPECT_EQ(realValue(*context.getVariable("x")), 5);
+  EXPECT_EQ(realValue(eval("$x += 2").value()), 7);
+  context.setVariable("M", 3.0);
+  EXPECT_EQ(realValue(eval("2 \u2192+ $M").value()), 2);
+  EXPECT_EQ(realValue(*context.getVariable("M")), 5);
+  EXPECT_TRUE(allTokensReturned());
+}
+
+}  // namespace
+}  // namespace abacor
