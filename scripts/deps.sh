@@ -1,6 +1,8 @@
 # Debian packages the build and the tests need; sourced by the scripts.
 ABACOR_PACKAGES=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   liblzma-dev nlohmann-json3-dev libmuparser-dev)
+# The fuzz targets (scripts/fuzz) need clang with its libFuzzer and sanitizer runtimes.
+ABACOR_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # Installs whatever of the given packages is missing (as root, or through sudo).
 abacor_install_packages() {
