@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calculator/math/tokens/FormulaToken.h"
+#include "calculator/math/tokens/FormulaTokenList.h"
 #include "math/expression/tokens/IdentifierToken.h"
 #include "math/expression/tokens/MetaToken.h"
 #include "math/expression/tokens/NumberCharToken.h"
@@ -87,6 +88,16 @@ std::string FormulaTokenCellText::assignmentText(const OpAssignToken& token) {
   if (op == "→-") return "→" + name + std::string(MINUS_SIGN);
   if (op == "=") return name + "=";
   throw Error("Unsupported assignment operator: " + op + ".");
+}
+
+std::string FormulaTokenCellText::formulaText(const FormulaTokenList& tokens) {
+  std::string text;
+  appendFormulaText(text, tokens);
+  return text;
+}
+
+void FormulaTokenCellText::appendFormulaText(std::string& out, const FormulaTokenList& tokens) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) out += of(&tokens.at(i)).text;
 }
 
 FormulaTokenCellText FormulaTokenCellText::of(const FormulaToken* formulaToken) {

@@ -6,6 +6,7 @@
 namespace abacor {
 
 class FormulaToken;
+class FormulaTokenList;
 class OpAssignToken;
 
 // What a token cell of the formula editor shows for one formula token: the text the user
@@ -52,6 +53,11 @@ struct FormulaTokenCellText {
   // Fails with an Error "Unsupported assignment operator: " + operator + "." for an
   // assignment other than "→", "→+", "→-" and "=".
   static FormulaTokenCellText of(const FormulaToken* token);
+
+  // The texts of the formula's cells joined, as the editor shows the formula (without the
+  // blank cell after the last token that holds the caret): "sin 30", "Ans+2", "-5→M".
+  static std::string formulaText(const FormulaTokenList& tokens);
+  static void appendFormulaText(std::string& out, const FormulaTokenList& tokens);
 
   // "→" + name; "→" + name + "+"; "→" + name + "−" for "→-"; name + "=" for "=".
   static std::string assignmentText(const OpAssignToken& token);

@@ -2,6 +2,7 @@
 
 #include "calculator/display/FormulaTokenCellText.h"
 #include "calculator/math/tokens/FormulaToken.h"
+#include "calculator/math/tokens/FormulaTokenList.h"
 #include "calculator/math/tokens/MathTokenCache.h"
 #include "utils/Errors.h"
 
@@ -85,6 +86,18 @@ TEST_F(FormulaTokenCellTextTest, UnsupportedAssignmentOperator) {
   } catch (const Error& e) {
     EXPECT_STREQ(e.what(), "Unsupported assignment operator: +=.");
   }
+}
+
+TEST_F(FormulaTokenCellTextTest, FormulaTextJoinsTheCells) {
+  FormulaTokenList tokens;
+  tokens.insert(0, std::make_unique<FormulaToken>(cache.getOperatorToken(MathToken::OPERATOR, "−"),
+                                                  FormulaToken::UNARY_MINUS));
+  tokens.insert(1, std::make_unique<FormulaToken>(cache.getOperatorToken(MathToken::FUN_JUXTA, "sin")));
+  tokens.insert(2, std::make_unique<FormulaToken>(cache.getNumberCharToken("3")));
+  tokens.insert(3, std::make_unique<FormulaToken>(cache.getNumberCharToken("0")));
+  tokens.insert(4, std::make_unique<FormulaToken>(cache.getOpAssignToken("→", "M")));
+  EXPECT_EQ(S::formulaText(tokens), "-sin 30→M");
+  EXPECT_EQ(S::formulaText(FormulaTokenList()), "");
 }
 
 }  // namespace
