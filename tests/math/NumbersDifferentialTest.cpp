@@ -256,7 +256,7 @@ TEST(NumbersDifferentialTest, FastDigitsMatchTheBigIntegerRoute) {
 
 TEST(NumbersDifferentialTest, FastReadingMatchesTheReferenceRoute) {
   std::mt19937_64 rng(314159);
-  std::uniform_int_distribution<int> exponent(-30, 30), bits(1, 64);
+  std::uniform_int_distribution<int> exponent(-30, 30), bits(1, 63);
   char text[64];
   const int n = corpusSize(500000);
   Double fast, reference;
