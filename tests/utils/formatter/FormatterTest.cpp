@@ -31,6 +31,7 @@ TEST(FormatterTest, BraceFieldsParametersAndAccessors) {
       {"{0.name}", {box()}, "box"},
       {"{0[1]}", {FormatValue::list({10, 20})}, "20"},
       {"{0.items[1]}", {box()}, "two"},
+      {"{0[1]}", {FormatValue::object({{"1", "one"}})}, "one"},
       {"{0.inner.deep}", {box()}, "7"},
       {"{0.items.length}", {box()}, "3"},
       {"{0 .name}", {box()}, "box"},  // text between accessors is passed over
@@ -77,6 +78,8 @@ TEST(FormatterTest, BraceFieldErrors) {
       {"{0.items[9]}", {box()}, R"(FormatterSyntaxError: Invalid parameter: "0.items[9]".)"},
       {"{0.name.}", {box()}, R"(FormatterSyntaxError: Invalid parameter: "0.name.".)"},
       {"{0x}", {1}, R"(FormatterSyntaxError: Invalid parameter: "0x".)"},
+      {"{0[1]x}", {FormatValue::list({1, 2})}, R"(FormatterSyntaxError: Invalid parameter: "0[1]x".)"},
+      {"{0[1}", {FormatValue::list({1, 2})}, R"(FormatterSyntaxError: Invalid parameter: "0[1".)"},
       {"{0:{1}}", {1}, R"(FormatterArgumentError: Missing value for nested replacement field: "{1}".)"},
       {"{0:{3.a}}", {1}, R"(FormatterArgumentError: Missing value for nested replacement field: "{3.a}".)"},
       {"{0:{1.a}}", {1, box()}, R"(FormatterSyntaxError: Invalid parameter: "1.a".)"},
