@@ -207,6 +207,9 @@ class Double {
   // through ExactDigits; false when that route does not apply.
   bool fastDigits(int wanted, bool raw) const;
   Double& parseDoubleImpl(std::string_view text, bool reference);
+  const SimpleBigDecimal& printForReading(bool reference) const;
+  void correctReading(std::string_view digits, std::int32_t e, int s, bool reference);
+  void resolveHalfway(std::string_view digits, std::int32_t e, int s, int dir, double q, bool reference);
 
   std::uint32_t w32_;
   std::uint32_t w0_;

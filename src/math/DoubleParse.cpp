@@ -92,7 +92,7 @@ double firstApproximation(int sign, const std::string& digits, std::int32_t exp)
   std::size_t len = 0;
   if (sign < 0) buf[len++] = '-';
   buf[len++] = digits[0];
-  std::size_t more = std::min<std::size_t>(digits.size() - 1, 20);
+  std::size_t more = std::min<std::size_t>(digits.size() - 1, exp == 308 ? 14 : 20);
   while (more > 0 && digits[more] == '0') --more;
   if (more > 0) {
     buf[len++] = '.';
@@ -248,51 +248,52 @@ Double& Double::parseDoubleImpl(std::string_view text, bool reference) {
   setNumber(v);
   if (std::isinf(v) || std::fabs(v) <= PD_TRUSTED_RANGE) return *this;
 
-  auto print = [&]() -> const SimpleBigDecimal& {
-    return reference ? printDigitsReference(PD_PRINT_DIG) : printDigits(PD_PRINT_DIG);
-  };
-  const std::string_view d(digits);
-  HeldDigits c0;
-  c0.hold(print());
-  double d0 = _pdSubtract(d, e, c0.view(), c0.exp, e);
-  if (d0 == 0) return *this;
+  correctReading(digits, e, s, reference);
+  return *this;
+}
 
+const SimpleBigDecimal& Double::printForReading(bool reference) const {
+  return reference ? printDigitsReference(PD_PRINT_DIG) : printDigits(PD_PRINT_DIG);
+}
+
+// Steps the first approximation towards the input, one unit in the last place at a time
+// as measured by the windowed difference of the exact digits.
+void Double::correctReading(std::string_view d, std::int32_t e, int s, bool reference) {
+  HeldDigits c0;
+  c0.hold(printForReading(reference));
+  const double d0 = _pdSubtract(d, e, c0.view(), c0.exp, e);
+  if (d0 == 0) return;
   const int dir = d0 > 0 ? s : -s;
-  std::uint64_t fallback = bits();
+  const std::uint64_t fallback = bits();
   advance(dir);
-  if (exponent() == EXPONENT_INFINITY) {
-    setBits(fallback);
-    return *this;
-  }
-  const SimpleBigDecimal& c1 = print();
+  if (exponent() == EXPONENT_INFINITY) return setBits(fallback);
+  const SimpleBigDecimal& c1 = printForReading(reference);
   const double u = _pdSubtract(c1.dig, c1.exp, c0.view(), c0.exp, e);
   const double q = d0 / u - 1;
-  if (q > 0 && std::fabs(q - std::floor(q) - 0.5) <= 0.0001) {
-    // About halfway between two later candidates: compare the distances to both.
-    const double k = std::floor(q);
-    if (k != 0) advance(dir * k);
-    if (exponent() == EXPONENT_INFINITY) return *this;
-    const SimpleBigDecimal& cur = print();
-    d0 = _pdSubtract(d, e, cur.dig, cur.exp, e);
-    fallback = bits();
-    advance(dir);
-    if (exponent() == EXPONENT_INFINITY) {
-      setBits(fallback);
-      return *this;
-    }
-    const SimpleBigDecimal& next = print();
-    const double a = std::fabs(d0);
-    const double b = std::fabs(_pdSubtract(d, e, next.dig, next.exp, e));
-    if (a < b || (a == b && dir * s < 0)) setBits(fallback);
-    return *this;
-  }
+  if (q > 0 && std::fabs(q - std::floor(q) - 0.5) <= 0.0001) return resolveHalfway(d, e, s, dir, q, reference);
   const double k = std::floor(q + 0.5);
   if (k > 0) {
     advance(dir * k);
   } else if (k < 0) {
     setBits(fallback);
   }
-  return *this;
+}
+
+// The input lies about halfway between two later candidates: compare its distances to
+// both, and on a tie keep the one away from zero.
+void Double::resolveHalfway(std::string_view d, std::int32_t e, int s, int dir, double q, bool reference) {
+  const double k = std::floor(q);
+  if (k != 0) advance(dir * k);
+  if (exponent() == EXPONENT_INFINITY) return;
+  const SimpleBigDecimal& cur = printForReading(reference);
+  const double d0 = _pdSubtract(d, e, cur.dig, cur.exp, e);
+  const std::uint64_t fallback = bits();
+  advance(dir);
+  if (exponent() == EXPONENT_INFINITY) return setBits(fallback);
+  const SimpleBigDecimal& next = printForReading(reference);
+  const double a = std::fabs(d0);
+  const double b = std::fabs(_pdSubtract(d, e, next.dig, next.exp, e));
+  if (a < b || (a == b && dir * s < 0)) setBits(fallback);
 }
 
 }  // namespace abacor

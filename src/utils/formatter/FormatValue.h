@@ -50,6 +50,8 @@ class FormatValue {
   noexcept : data_(static_cast<double>(value)) {}
   FormatValue(char value) : data_(std::string(1, value)) {}
   FormatValue(const char* text);  // nullptr gives no value
+  template <class T>
+  FormatValue(const T*) = delete;  // other pointers would turn into truth values
   FormatValue(std::string text) : data_(std::move(text)) {}
   FormatValue(std::string_view text) : data_(std::string(text)) {}
   FormatValue(List items) : data_(std::make_shared<const List>(std::move(items))) {}

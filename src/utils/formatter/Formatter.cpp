@@ -73,9 +73,35 @@ void collapseClosingBraces(std::string& out) {
 
 }  // namespace
 
+// A value that formats itself may format through this formatter again; the inner call
+// must not disturb the modes and the counter of the outer one, even when it fails.
+class Formatter::CallScope {
+ public:
+  explicit CallScope(Formatter& formatter)
+      : formatter_(formatter),
+        explicitSeen_(formatter.explicitSeen_),
+        automaticSeen_(formatter.automaticSeen_),
+        autoIndex_(formatter.autoIndex_) {
+    formatter.explicitSeen_ = formatter.automaticSeen_ = false;
+    formatter.autoIndex_ = 0;
+  }
+  ~CallScope() {
+    formatter_.explicitSeen_ = explicitSeen_;
+    formatter_.automaticSeen_ = automaticSeen_;
+    formatter_.autoIndex_ = autoIndex_;
+  }
+  CallScope(const CallScope&) = delete;
+  CallScope& operator=(const CallScope&) = delete;
+
+ private:
+  Formatter& formatter_;
+  bool explicitSeen_;
+  bool automaticSeen_;
+  std::size_t autoIndex_;
+};
+
 std::string Formatter::formatValues(std::string_view text, std::span<const FormatValue> args) {
-  explicitSeen_ = automaticSeen_ = false;
-  autoIndex_ = 0;
+  const CallScope scope(*this);
   std::string out;
   std::size_t pos = 0;
   Field field;
@@ -97,8 +123,7 @@ std::string Formatter::formatValues(std::string_view text, std::span<const Forma
 }
 
 std::string Formatter::sprintfValues(std::string_view text, std::span<const FormatValue> args) {
-  explicitSeen_ = automaticSeen_ = false;
-  autoIndex_ = 0;
+  const CallScope scope(*this);
   std::string out;
   std::size_t pos = 0;
   Field field;

@@ -81,6 +81,7 @@ class Formatter {
 
  private:
   struct Field;
+  class CallScope;
 
   bool parseBraceField(std::string_view text, std::size_t start, Field& field) const;
   bool parsePercentField(std::string_view text, std::size_t start, Field& field) const;

@@ -44,8 +44,13 @@ std::string Formatter::groupDigits(std::string_view digits, std::size_t width, c
 
 namespace {
 
+// A one-byte fill (the usual case) is appended in place; a longer character is repeated.
 void appendFill(std::string& out, const std::string& fill, std::int64_t count) {
-  if (count > 0) out += StrUtil::repeat(fill, static_cast<int>(count));
+  if (count <= 0) return;
+  if (fill.size() == 1)
+    out.append(static_cast<std::size_t>(count), fill[0]);
+  else
+    out += StrUtil::repeat(fill, static_cast<int>(count));
 }
 
 }  // namespace

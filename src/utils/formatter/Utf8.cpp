@@ -46,7 +46,8 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t i) {
 
 std::size_t utf8Length(std::string_view text) {
   std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); i += utf8SequenceLength(text, i)) ++count;
+  for (std::size_t i = 0; i < text.size(); ++count)
+    i += static_cast<unsigned char>(text[i]) < 0x80 ? 1 : utf8SequenceLength(text, i);
   return count;
 }
 

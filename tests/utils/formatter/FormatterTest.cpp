@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <nlohmann/json.hpp>
+
 #include "utils/formatter/Formatter.h"
 #include "utils/formatter/FormatterTestSupport.h"
 
@@ -28,6 +31,7 @@ TEST(FormatterTest, BraceFieldsParametersAndAccessors) {
       {"{0.name}", {box()}, "box"},
       {"{0[1]}", {FormatValue::list({10, 20})}, "20"},
       {"{0.items[1]}", {box()}, "two"},
+      {"{0[1]}", {FormatValue::object({{"1", "one"}})}, "one"},
       {"{0.inner.deep}", {box()}, "7"},
       {"{0.items.length}", {box()}, "3"},
       {"{0 .name}", {box()}, "box"},  // text between accessors is passed over
@@ -74,6 +78,8 @@ TEST(FormatterTest, BraceFieldErrors) {
       {"{0.items[9]}", {box()}, R"(FormatterSyntaxError: Invalid parameter: "0.items[9]".)"},
       {"{0.name.}", {box()}, R"(FormatterSyntaxError: Invalid parameter: "0.name.".)"},
       {"{0x}", {1}, R"(FormatterSyntaxError: Invalid parameter: "0x".)"},
+      {"{0[1]x}", {FormatValue::list({1, 2})}, R"(FormatterSyntaxError: Invalid parameter: "0[1]x".)"},
+      {"{0[1}", {FormatValue::list({1, 2})}, R"(FormatterSyntaxError: Invalid parameter: "0[1".)"},
       {"{0:{1}}", {1}, R"(FormatterArgumentError: Missing value for nested replacement field: "{1}".)"},
       {"{0:{3.a}}", {1}, R"(FormatterArgumentError: Missing value for nested replacement field: "{3.a}".)"},
       {"{0:{1.a}}", {1, box()}, R"(FormatterSyntaxError: Invalid parameter: "1.a".)"},
@@ -85,6 +91,17 @@ TEST(FormatterTest, BraceFieldErrors) {
   Formatter formatter;
   for (const auto& c : cases)
     EXPECT_EQ(outcome([&] { return formatter.formatValues(c.format, c.args); }), c.expected) << c.format;
+}
+
+TEST(FormatterTest, ArgumentsFromJsonAndTheClock) {
+  Formatter formatter;
+  const auto json = nlohmann::ordered_json::parse(R"({"b": [1, 2.5, "x"], "a": null, "c": {"d": true}})");
+  EXPECT_EQ(formatter.format("{0.b[1]} {0.b[2]} {0.c.d} {0.b.length}", json), "2.5 x true 3");
+  EXPECT_EQ(outcome([&] { return formatter.format("{0.a}", json); }),
+            R"(FormatterSyntaxError: Invalid parameter: "0.a".)");
+  const FormatValue now(std::chrono::system_clock::time_point(std::chrono::milliseconds(1524659409832)));
+  ASSERT_TRUE(now.isDate());
+  EXPECT_EQ(now.time(), 1524659409832);
 }
 
 TEST(FormatterTest, ParameterModesAreResetForEveryCall) {
@@ -227,6 +244,23 @@ TEST(FormatterTest, HandlersAndSelfFormattingOnlyInBraceFields) {
   formatter.removeHandler(tagHandler);
   EXPECT_FALSE(formatter.hasHandler(tagHandler));
   EXPECT_EQ(formatter.format("{}", "tag"), "other");
+}
+
+// Formats itself through the same formatter, in the other parameter mode.
+struct Pair final : IFormattable {
+  explicit Pair(Formatter& f) : formatter(f) {}
+  std::string toFormattedString(std::string_view spec) const override {
+    return formatter.format("({0}{1}{0})", std::string(spec), "-");
+  }
+  std::string toString() const override { return "pair"; }
+  Formatter& formatter;
+};
+
+TEST(FormatterTest, ASelfFormattingValueMayFormatThroughTheSameFormatter) {
+  Formatter formatter;
+  const FormatValue pair(std::make_shared<Pair>(formatter));
+  EXPECT_EQ(formatter.format("{} {:x} {}", 1, pair, 2), "1 (x-x) 2");
+  EXPECT_EQ(outcome([&] { return formatter.format("{} {0}", 1); }), MIXED);
 }
 
 TEST(FormatterTest, ConversionsKeepTheirFirstFunctionAndMayGiveNothing) {
