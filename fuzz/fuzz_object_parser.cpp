@@ -1,8 +1,8 @@
 // Bytes as JSON text, parsed onto the settings model and the saved-state record, by a
 // lenient and by a strict object parser.
 //
-// Checks: nothing crashes; the only errors that escape are a JSON syntax error (nothing is
-// copied then), the plain Error of a refused downgrade, and, from the strict parser only,
+// Checks: nothing crashes; the only errors that escape are a JSON syntax error or a number
+// out of range of the JSON reader (nothing is copied then), the plain Error of a refused downgrade, and, from the strict parser only,
 // ObjectParserError; settings that parsed are stored as a text that parses again, strictly,
 // onto a fresh model, to the same settings.
 #include <cstdint>
@@ -44,6 +44,9 @@ bool parseOnto(std::string_view text, ITypedObject& target, bool strict) {
     parser(strict).parseJSONTo(text, target);
     return true;
   } catch (const nlohmann::json::parse_error&) {
+  } catch (const nlohmann::json::out_of_range& e) {
+    // The JSON reader refuses a number beyond the range of a double ("-1e400") this way.
+    fuzzCheck(e.id == 406, "a foreign exception escaped the object parser", e.what());
   } catch (const ObjectParserError& e) {
     fuzzCheck(strict, "the lenient parser raised an ObjectParserError", e.what());
   } catch (const Error& e) {
@@ -55,13 +58,16 @@ bool parseOnto(std::string_view text, ITypedObject& target, bool strict) {
   return false;
 }
 
+// Both models start from the embedded defaults, as the settings controller's do.
 void checkSettings(std::string_view text, bool strict) {
   SettingsModel model;
   SettingsController controller(model);
+  controller.clear();
   if (!parseOnto(text, model, strict)) return;
   const std::string stored = controller.settingsText();
   SettingsModel again;
   SettingsController againController(again);
+  againController.clear();
   fuzzCheck(parseOnto(stored, again, true), "stored settings do not parse again", stored);
   fuzzCheck(againController.settingsText() == stored, "stored settings change on a second parse",
             stored + "\n  became\n  " + againController.settingsText());
@@ -74,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace abacor;
   static const bool quiet = [] {
     Logger::setSeverityLevels(LogLevel::none());
+    ObjectParserConversionFun::extend(ObjUtil::objectParser(), {&AngleUnit::TYPE});
     return true;
   }();
   (void)quiet;

@@ -3,8 +3,10 @@
 // Checks: nothing crashes; both readings give the same bits; the value agrees with glibc's
 // strtod on the same number (the matched prefix rewritten as "[-]digits.digitse<exp>", since
 // strtod knows neither blanks after the sign nor the rest of our pattern), except
-//   - where the exact value of the text lies halfway between two doubles: ties are
-//     resolved by the reading's own arithmetic, not to even;
+//   - where the text lies halfway between two doubles: ties are resolved by the reading's
+//     own arithmetic, not to even, and the reading weighs only the first 24 significant
+//     digits exactly (later ones count as one unit of the 24th), so a text within two such
+//     units of a midpoint is a tie to it as well;
 //   - at decimal exponent 308 with more than 15 significant digits, and for exponent texts
 //     beyond a billion, whose readings the reading leaves open.
 // Texts without any digit must read as the infinity and not-a-number texts say.
@@ -117,7 +119,19 @@ void normalizePrint(const char* print, std::string& digits, long& exp) {
   digits.erase(digits.find_last_not_of('0') + 1);
 }
 
-// Whether the exact value of the reference lies halfway between the doubles a and b.
+// The value of significant digits whose first has decimal exponent exp, in whole units of
+// the 24th significant digit of refExp, 10^(refExp - 23) (cut toward zero).
+__int128 units(const std::string& digits, long exp, long refExp) {
+  const long count = 24 + exp - refExp;
+  __int128 v = 0;
+  for (long k = 0; k < count; ++k) v = v * 10 + (k < static_cast<long>(digits.size()) ? digits[k] - '0' : 0);
+  return v;
+}
+
+// Whether the reference lies halfway between the adjacent doubles a and b, as far as the
+// reading can tell: it weighs the first 24 significant digits of a text and every later
+// digit only as one unit of the 24th (so texts within two such units of a midpoint count as
+// ties, like the exact ones).
 bool isTie(const Reference& r, double a, double b) {
   // The midpoint between the largest double and 2^1024 has 309 digits: its texts have
   // exponent 308 and more than 15 digits, which are left open.
@@ -129,7 +143,9 @@ bool isTie(const Reference& r, double a, double b) {
   std::string digits;
   long exp = 0;
   normalizePrint(print, digits, exp);
-  return digits == r.digits && exp == r.exp;
+  if (r.exp < exp - 1 || r.exp > exp) return false;
+  const __int128 d = units(r.digits, r.exp, exp) - units(digits, exp, exp);
+  return d >= -2 && d <= 2;
 }
 
 std::string describe(std::string_view text, double ours, double theirs) {
