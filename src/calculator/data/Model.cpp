@@ -17,10 +17,11 @@ namespace {
 constexpr const char* VAR_MEMORY = "M";
 constexpr const char* VAR_ANSWER = "Ans";
 
-// The empty list a disposed formula shows until the caller shows another one.
-const FormulaTokenList& emptyTokens() {
-  static const FormulaTokenList EMPTY{true};
-  return EMPTY;
+// The empty list a disposed formula shows until the caller shows another one; fixed-length,
+// so nothing can be added to it.
+FormulaTokenList& emptyTokens() {
+  static FormulaTokenList empty{true};
+  return empty;
 }
 
 }  // namespace
@@ -106,6 +107,11 @@ const FormulaTokenList& Model::tokens() const {
   return list ? *list : emptyTokens();
 }
 
+FormulaTokenList& Model::tokens() {
+  FormulaTokenList* list = formula_->tokens();
+  return list ? *list : emptyTokens();
+}
+
 const FormulaToken& Model::getTokenAt(std::int32_t index) const {
   const FormulaTokenList& list = tokens();
   if (index < 0 || static_cast<std::size_t>(index) >= list.size())
@@ -122,8 +128,13 @@ void Model::checkIndex(const char* what, std::int32_t index, std::size_t limit) 
 
 bool Model::copyOnWrite() {
   if (formula_ == editableFormula_) return false;
-  Formula::TokenListPtr old = editableFormula_->setTokens(formula_->cloneTokens(factory()));
-  if (old) old->drainTo(factory());
+  // The editable formula's own list is refilled, so that its capacity serves again.
+  FormulaTokenList& list = *editableFormula_->tokens();
+  list.drainTo(factory());
+  if (const FormulaTokenList* shown = formula_->tokens()) {
+    list.reserve(shown->size());
+    for (const FormulaTokenPtr& token : *shown) list.add(factory().cloneToken(*token));
+  }
   editableFormula_->setResult(nullptr);
   formula_ = editableFormula_;
   return true;
