@@ -17,10 +17,11 @@ namespace {
 constexpr const char* VAR_MEMORY = "M";
 constexpr const char* VAR_ANSWER = "Ans";
 
-// The empty list a disposed formula shows until the caller shows another one.
-const FormulaTokenList& emptyTokens() {
-  static const FormulaTokenList EMPTY{true};
-  return EMPTY;
+// The empty list a disposed formula shows until the caller shows another one; fixed-length,
+// so nothing can be added to it.
+FormulaTokenList& emptyTokens() {
+  static FormulaTokenList empty{true};
+  return empty;
 }
 
 }  // namespace
@@ -103,6 +104,11 @@ void Model::setFormula(Formula& formula) {
 
 const FormulaTokenList& Model::tokens() const {
   const FormulaTokenList* list = formula_->tokens();
+  return list ? *list : emptyTokens();
+}
+
+FormulaTokenList& Model::tokens() {
+  FormulaTokenList* list = formula_->tokens();
   return list ? *list : emptyTokens();
 }
 

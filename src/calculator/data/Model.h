@@ -81,6 +81,9 @@ class Model : public EventDispatcher {
 
   // The shown formula's tokens and result.
   const FormulaTokenList& tokens() const;
+  // The same list, for the display flags the syntax checker sets; edits go through the
+  // token operations below.
+  FormulaTokenList& tokens();
   std::int32_t numTokens() const { return static_cast<std::int32_t>(tokens().size()); }
   const FormulaToken& getTokenAt(std::int32_t index) const;
   const Result& result() const { return formula_->result(); }

@@ -1,5 +1,12 @@
 #include "calculator/display/ResultDisplayText.h"
 
+#include <cmath>
+
+#include "calculator/data/ViewModel.h"
+#include "math/expression/MathExpression.h"
+#include "math/objects/MathValue.h"
+#include "math/supportClasses/NumberFormatter.h"
+
 namespace abacor {
 
 namespace {
@@ -38,6 +45,16 @@ ResultDisplayText ResultDisplayText::split(std::string_view formatted) {
   if (end == formatted.size()) return {std::string(formatted), std::nullopt};
   if (!isExponentPart(formatted, end)) return {std::string(formatted), std::nullopt};
   return {std::string(formatted.substr(0, end)), std::string(formatted.substr(end + 1))};
+}
+
+ResultDisplayText ResultDisplayText::of(const ViewModel& viewModel) {
+  if (viewModel.displayState() == &DisplayState::ERROR) return blank();
+  const ViewModel::Result& result = viewModel.result();
+  NumberFormatter* formatter = viewModel.resultDisplayNumberFormatter();
+  if (result == nullptr || formatter == nullptr) return blank();
+  double value = realValue(result->value());
+  if (!std::isfinite(value)) return blank();
+  return split(formatter->format(value));
 }
 
 }  // namespace abacor

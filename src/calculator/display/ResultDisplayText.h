@@ -6,6 +6,8 @@
 
 namespace abacor {
 
+class ViewModel;
+
 // What the result display shows: the digits label and, when the formatted value has an
 // exponent part, the exponent label (with "x10" drawn between the two).
 //
@@ -26,6 +28,12 @@ struct ResultDisplayText {
   std::optional<std::string> exponent;
 
   static ResultDisplayText split(std::string_view formatted);
+  // What the result display shows for the view model: the result's value (a fraction as
+  // its quotient, a truth value as 1 or 0) formatted by the current number formatter and
+  // split; blank in the error state, without a formatter, or for a value that is not a
+  // finite real (a complex number, NaN, an infinity). With no result set, the view model's
+  // null result (0) is shown.
+  static ResultDisplayText of(const ViewModel& viewModel);
   static ResultDisplayText blank() { return {std::string(BLANK_DIGITS), std::nullopt}; }
 };
 

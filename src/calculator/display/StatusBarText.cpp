@@ -1,5 +1,6 @@
 #include "calculator/display/StatusBarText.h"
 
+#include "calculator/data/Model.h"
 #include "calculator/data/ViewModel.h"
 #include "calculator/data/constants/ResultDisplayFormat.h"
 #include "math/AngleUnit.h"
@@ -58,6 +59,10 @@ std::string StatusBarText::leftLabel(double memory, bool inverseTrigMode, bool h
 std::string StatusBarText::leftLabel(double memory, const AngleUnit* angleUnit, const ViewModel& viewModel) {
   return leftLabel(memory, viewModel.inverseTrigMode(), viewModel.hyperbolicTrigMode(), angleUnit,
                    viewModel.resultDisplayFormat());
+}
+
+std::string StatusBarText::leftLabel(const Model& model, const ViewModel& viewModel) {
+  return leftLabel(model.memoryVariable(), &model.angleUnitMode(), viewModel);
 }
 
 std::string StatusBarText::rightLabel(std::int32_t historyIndex, std::int32_t maxHistoryIndex) {

@@ -6,6 +6,7 @@
 namespace abacor {
 
 class AngleUnit;
+class Model;
 class ResultDisplayFormat;
 class ViewModel;
 
@@ -26,6 +27,8 @@ class StatusBarText {
                                const AngleUnit* angleUnit, const ResultDisplayFormat* format);
   // The view model's modes and format with the model's memory and angle unit.
   static std::string leftLabel(double memory, const AngleUnit* angleUnit, const ViewModel& viewModel);
+  // The model's memory and angle unit (its parser must be set) with the view model.
+  static std::string leftLabel(const Model& model, const ViewModel& viewModel);
 
   static std::string rightLabel(std::int32_t historyIndex, std::int32_t maxHistoryIndex);
   static std::string rightLabel(const ViewModel& viewModel);

@@ -6,6 +6,7 @@
 #include "math/expression/MathParser.h"
 #include "math/expression/tokens/NumberCharToken.h"
 #include "math/expression/tokens/OperatorToken.h"
+#include "utils/Errors.h"
 
 namespace abacor {
 
@@ -118,6 +119,7 @@ const MathExpression& LiveSyntaxChecker::checkSyntax(FormulaTokenList& tokens) {
     MathExpression::fromValue(0.0, record_);
     return record_;
   }
+  if (!mathParser_ || !mathTokenProvider_) throw Error("The syntax checker has no parser or token source.");
   mathTokenProvider_->setSource(std::any(&tokens));
   mathParser_->parse(ExpressionSource(static_cast<IMathTokenProvider*>(mathTokenProvider_)), record_);
   Logger::info(this, record_);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "calculator/controllers/StateController.h"
+#include "calculator/data/Model.h"
+#include "calculator/support/EventRecorder.h"
 #include "io/FileStorageService.h"
 #include "io/support/DataEvents.h"
 #include "io/support/SlotFiles.h"
@@ -97,6 +99,21 @@ TEST(StateController, AnOlderRecordIsUpgradedWithADebugLine) {
   run.controller.load();
   EXPECT_EQ(run.model.version, 3001);
   EXPECT_EQ(run.log.take(), std::vector<std::string>{"StateDTO: Upgrading object format 3001 -> 3002"});
+}
+
+TEST(StateController, RestoresTheAppModelsLastAppVersion) {
+  TempDir dir;
+  TempDir::write(dir.file("state.slot"), SlotFiles::fileBytes(SlotFiles::compressedTextRecord(
+                                             R"({"formatVersion": 3002, "appVersion": 3007})")));
+  Model model;
+  EventRecorder recorder;
+  recorder.listen(model, {"lastAppVersionChange"});
+  StateController controller(model);
+  controller.setStorageService(std::make_shared<FileStorageService>(dir.path()));
+  controller.initialize();
+  controller.load();
+  EXPECT_EQ(model.lastAppVersion(), 3007);
+  EXPECT_EQ(recorder.take(), Names{"lastAppVersionChange"});
 }
 
 TEST(StateController, TheConverterWorksOnAnyGetterAndSetter) {

@@ -3,6 +3,7 @@
 #include "calculator/data/ViewModel.h"
 #include "calculator/events/ViewModelEventType.h"
 #include "calculator/support/EventRecorder.h"
+#include "math/expression/MathExpression.h"
 
 namespace abacor {
 namespace {
@@ -58,6 +59,21 @@ TEST_F(ViewModelTest, EverySetterAnnouncesAlsoWithoutChange) {
   EXPECT_EQ(vm.displayState(), &DisplayState::INPUT);
   EXPECT_EQ(vm.resultDisplayFormat(), &ResultDisplayFormat::FIXED);
   EXPECT_TRUE(vm.inverseTrigMode() && vm.touchInputEnabled() && vm.keyboardInputEnabled());
+}
+
+TEST_F(ViewModelTest, WithoutAStoredResultTheNullResultShows) {
+  auto zero = std::make_shared<const MathExpression>(MathExpression::fromValue(0.0));
+  auto five = std::make_shared<const MathExpression>(MathExpression::fromValue(5.0));
+  vm.setNullResult(zero);
+  EXPECT_EQ(rec.take(), (Names{"nullResultChange", "resultChange"}));
+  EXPECT_EQ(vm.result(), zero);
+  vm.setResult(five);
+  vm.setNullResult(zero);  // a stored result hides the null result: no resultChange
+  EXPECT_EQ(rec.take(), (Names{"resultChange", "nullResultChange"}));
+  EXPECT_EQ(vm.result(), five);
+  vm.setResult(nullptr);
+  EXPECT_EQ(vm.result(), zero);
+  EXPECT_FALSE(vm.hasStoredResult());
 }
 
 TEST_F(ViewModelTest, LoweringTheMaximumPullsTheCaretBackBeforeItsOwnNotification) {

@@ -6,6 +6,8 @@
 #include "calculator/display/ResultDisplayText.h"
 #include "calculator/display/StatusBarText.h"
 #include "math/AngleUnit.h"
+#include "math/expression/MathExpression.h"
+#include "math/supportClasses/ResultFormatters.h"
 
 namespace abacor {
 namespace {
@@ -106,6 +108,45 @@ TEST_F(StatusBarTextTest, ReadsTheViewModel) {
   viewModel.setHyperbolicTrigMode(true);
   viewModel.setResultDisplayFormat(&ResultDisplayFormat::NORMAL_2);
   EXPECT_EQ(StatusBarText::leftLabel(1, &AngleUnit::DEGREE, viewModel), "M       Hyp  Deg  Nor:11");
+}
+
+}  // namespace
+}  // namespace abacor
+
+namespace abacor {
+namespace {
+
+TEST(ResultDisplayTextTest, ShowsTheViewModelsResult) {
+  ResultFormatters formatters;
+  ViewModel viewModel;
+  auto show = [&](MathValue value) {
+    viewModel.setResult(std::make_shared<MathExpression>(MathExpression::fromValue(value)));
+    return ResultDisplayText::of(viewModel);
+  };
+  // No formatter yet: nothing can be shown.
+  EXPECT_EQ(show(2.0).digits, " ");
+  viewModel.setResultDisplayNumberFormatter(&formatters.scientific(3));
+  viewModel.setDisplayState(&DisplayState::RESULT);
+  ResultDisplayText t = show(125000.0);
+  EXPECT_EQ(t.digits, "1.25");
+  EXPECT_EQ(t.exponent.value_or("none"), "+05");
+  viewModel.setResultDisplayNumberFormatter(&formatters.normal1(3));
+  t = show(Fraction(1, 4));
+  EXPECT_EQ(t.digits, "0.25");
+  EXPECT_FALSE(t.exponent);
+  EXPECT_EQ(show(ComplexNumber(1, 2)).digits, " ");
+  EXPECT_EQ(show(std::numeric_limits<double>::infinity()).digits, " ");
+  EXPECT_EQ(show(std::numeric_limits<double>::quiet_NaN()).digits, " ");
+  EXPECT_EQ(show(true).digits, "1");
+  // The error state shows nothing, whatever the value.
+  show(3.0);
+  viewModel.setDisplayState(&DisplayState::ERROR);
+  EXPECT_EQ(ResultDisplayText::of(viewModel).digits, " ");
+  // A cleared calculator shows its null result.
+  viewModel.setDisplayState(&DisplayState::INPUT);
+  viewModel.setResult(nullptr);
+  viewModel.setNullResult(std::make_shared<MathExpression>(MathExpression::fromValue(0.0)));
+  EXPECT_EQ(ResultDisplayText::of(viewModel).digits, "0");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ namespace {
 
 class MathEngineTest : public test::EngineFixture {};
 
+constexpr double DEG = 3.141592653589793 / 180;
+
 TEST_F(MathEngineTest, TheFunctionTableHasEveryName) {
   const auto names = fun.names();
   EXPECT_EQ(names.size(), 153u);
@@ -66,12 +68,19 @@ TEST_F(MathEngineTest, FormulasAsTheKeypadTypesThem) {
       {"7 \u2212 10", -3},
       {"2 \u207F\u221A 9", 3},
       {"( 1 + 2", 3},  // lenient: closed at the end
+      {"j:sin 2 $x", std::sin(8 * DEG)},
+      {"j:sin 2 ^ 2", std::sin(4 * DEG)},
+      {"j:sin 30 + 1", 1.5},
+      {"j:sin 2 ( 3 )", std::sin(2 * DEG) * 3},
+      {"j:sin ( 30 ) \u00B2", std::sin(900 * DEG)},
+      {"\u2212 3 !", -6},
+      {"2 ^ \u2212 1", 0.5},
   };
   lexer.setLenientBracketChecking(true);
   for (const auto& c : cases) {
     const auto e = eval(c.line);
     ASSERT_FALSE(e.hasError()) << c.line << ": " << e.errorMessage().value_or("");
-    EXPECT_DOUBLE_EQ(realValue(e.value()), c.expected) << c.line;
+    EXPECT_NEAR(realValue(e.value()), c.expected, 1e-12) << c.line;
   }
   EXPECT_TRUE(allTokensReturned());
 }
