@@ -1,0 +1,119 @@
+// The application controller's reactions to the notifications of the model, the view model
+// and the math settings, which keep the two models consistent after start-up.
+#include "calculator/controllers/AppController.h"
+#include "calculator/data/Model.h"
+#include "calculator/data/ViewModel.h"
+#include "calculator/data/constants/DisplayState.h"
+#include "calculator/data/settings/SettingsModel.h"
+#include "calculator/events/MathSettingsEventType.h"
+#include "calculator/events/ModelEventType.h"
+#include "calculator/events/ViewModelEventType.h"
+#include "calculator/math/LiveSyntaxChecker.h"
+#include "math/expression/MathExpression.h"
+#include "math/expression/lexers/MathTokenLexer.h"
+
+namespace abacor {
+
+using ME = ModelEventType;
+using VE = ViewModelEventType;
+using SE = MathSettingsEventType;
+
+void AppController::subscribeReactions() {
+  MathSettings& math = deps_.settingsModel->math();
+  listen(math, SE::LENIENT_BRACKET_CHECKING_CHANGE,
+         [this, &math](const Event&) { lexer_->setLenientBracketChecking(math.lenientBracketChecking()); });
+  listen(math, SE::NUMBER_ALLOW_LEADING_EXP_CHANGE,
+         [this, &math](const Event&) { lexer_->setNumberAllowLeadingExp(math.numberAllowLeadingExp()); });
+  listen(math, SE::NUMBER_ALLOW_SOLO_RADIX_CHANGE,
+         [this, &math](const Event&) { lexer_->setNumberAllowSoloRadix(math.numberAllowSoloRadix()); });
+  subscribeModelReactions();
+  subscribeViewModelReactions();
+}
+
+void AppController::subscribeModelReactions() {
+  Model& model = *deps_.model;
+  listen(model, ME::FORMULA_CHANGE, [this](const Event&) { onFormulaChange(); });
+  listen(model, ME::TOKENS_CHANGE, [this](const Event&) { onTokensChange(); });
+  listen(model, ME::HISTORY_CHANGE,
+         [this](const Event&) { deps_.viewModel->setMaxHistoryIndex(deps_.model->numHistoryItems()); });
+  listen(model, ME::RESULT_CHANGE, [this](const Event&) { onResultChange(); });
+}
+
+void AppController::subscribeViewModelReactions() {
+  ViewModel& vm = *deps_.viewModel;
+  listen(vm, VE::DISPLAY_STATE_CHANGE, [this](const Event&) { onDisplayStateChange(); });
+  listen(vm, VE::IS_EDITABLE_CHANGE, [this](const Event&) { scheduleBracketMatching(); });
+  listen(vm, VE::CARET_INDEX_CHANGE, [this](const Event&) { matchBrackets(); });
+  listen(vm, VE::HISTORY_INDEX_CHANGE, [this](const Event&) { onHistoryIndexChange(); });
+  listen(vm, VE::RESULT_DISPLAY_FORMAT_CHANGE, [this](const Event&) {
+    const ResultDisplayFormat* format = deps_.viewModel->resultDisplayFormat();
+    deps_.viewModel->setResultDisplayNumberFormatter(format ? &getNumberFormatter(*format) : nullptr);
+  });
+}
+
+void AppController::onFormulaChange() {
+  Model& model = *deps_.model;
+  ViewModel& vm = *deps_.viewModel;
+  if (!model.isEditableFormulaShown()) return;
+  if (vm.historyIndex() == vm.maxHistoryIndex())
+    caretHome();
+  else
+    vm.setHistoryIndex(vm.maxHistoryIndex());
+}
+
+void AppController::onTokensChange() {
+  deps_.viewModel->setMaxCaretIndex(deps_.model->numTokens());
+  if (FormulaTokenList* tokens = deps_.model->formula().tokens()) syntaxChecker_->updateFlags(*tokens);
+  scheduleBracketMatching();
+  timers_.remove(syntaxCheckCall_);
+  // The hook of a syntax check after typing pauses; it checks nothing yet.
+  syntaxCheckCall_ = timers_.delayCall([this] { syntaxCheckCall_ = nullptr; }, SYNTAX_CHECK_DELAY);
+}
+
+void AppController::onResultChange() {
+  Model& model = *deps_.model;
+  ViewModel& vm = *deps_.viewModel;
+  if (const Model::Result& result = model.result()) {
+    vm.setResult(result);
+    vm.setDisplayState(result->hasError() ? &DisplayState::ERROR : &DisplayState::RESULT);
+    return;
+  }
+  const std::int32_t count = model.numHistoryItems();
+  vm.setResult(count > 0 ? model.getHistoryItemAt(count - 1).result() : nullptr);
+}
+
+void AppController::onDisplayStateChange() {
+  ViewModel& vm = *deps_.viewModel;
+  vm.setIsEditable(vm.displayState() == &DisplayState::INPUT);
+  if (vm.isEditable() && vm.result() && vm.result()->hasError()) vm.setResult(nullptr);
+}
+
+void AppController::onHistoryIndexChange() {
+  Model& model = *deps_.model;
+  ViewModel& vm = *deps_.viewModel;
+  if (vm.historyIndex() < vm.maxHistoryIndex())
+    model.setFormula(model.getHistoryItemAt(vm.historyIndex()));
+  else if (!model.isEditableFormulaShown())
+    model.setFormula(model.editableFormula());
+}
+
+void AppController::scheduleBracketMatching() {
+  timers_.remove(bracketMatchingCall_);
+  bracketMatchingCall_ = timers_.delayCall(
+      [this] {
+        bracketMatchingCall_ = nullptr;
+        matchBrackets();
+      },
+      BRACKET_MATCHING_DELAY);
+}
+
+void AppController::matchBrackets() {
+  timers_.remove(bracketMatchingCall_);
+  bracketMatchingCall_ = nullptr;
+  ViewModel& vm = *deps_.viewModel;
+  if (FormulaTokenList* tokens = deps_.model->formula().tokens())
+    syntaxChecker_->matchBrackets(*tokens, vm.isEditable() ? vm.caretIndex() : -1);
+  deps_.model->dispatchEvent(ME::TOKEN_FLAGS_CHANGE);
+}
+
+}  // namespace abacor

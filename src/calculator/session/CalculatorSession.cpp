@@ -1,0 +1,55 @@
+#include "calculator/session/CalculatorSession.h"
+
+#include "debug/Logger.h"
+
+namespace abacor {
+
+namespace {
+
+AppControllerDeps depsOf(Model& model, ViewModel& viewModel, ChangeLogModel& changeLogModel,
+                         SettingsModel& settingsModel, SettingsController& settingsController,
+                         StateController& stateController, ChangeLogController& changeLogController) {
+  return {&model, &viewModel, &changeLogModel, &settingsModel, &settingsController, &stateController,
+          &changeLogController, nullptr};
+}
+
+}  // namespace
+
+CalculatorSession::CalculatorSession(std::shared_ptr<IStorageService> storage, bool keepLogging)
+    : settingsController_(settingsModel_),
+      stateController_(model_),
+      changeLogController_(changeLogModel_),
+      appController_(depsOf(model_, viewModel_, changeLogModel_, settingsModel_, settingsController_,
+                            stateController_, changeLogController_),
+                     scheduler_) {
+  if (storage) {
+    settingsController_.setStorageService(storage);
+    stateController_.setStorageService(storage);
+  }
+  appController_.setSwitchesLoggingOff(!keepLogging);
+  appController_.addEventListener(AppController::INIT, [this](const Event&) { onAppInit(); });
+}
+
+CalculatorSession::~CalculatorSession() = default;
+
+bool CalculatorSession::start() {
+  if (!isStarted()) {
+    appController_.initialize();
+    settle();
+  }
+  return viewModel_.keyboardInputEnabled();
+}
+
+void CalculatorSession::onAppInit() {
+  Logger::info(this, "AppController initialized.");
+  keypadController_ =
+      std::make_unique<KeypadController>(model_, viewModel_, settingsModel_, appController_, nullptr);
+  appController_.loadState();
+}
+
+void CalculatorSession::settle() {
+  // The longest delay of the application's calls: everything scheduled so far falls due.
+  for (int i = 0; i < 100 && scheduler_.pendingCount() > 0; ++i) scheduler_.advance(AppController::SYNTAX_CHECK_DELAY);
+}
+
+}  // namespace abacor

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include "calculator/controllers/AppController.h"
+#include "calculator/controllers/ChangeLogController.h"
+#include "calculator/controllers/KeypadController.h"
+#include "calculator/controllers/SettingsController.h"
+#include "calculator/controllers/StateController.h"
+#include "calculator/data/ChangeLogModel.h"
+#include "calculator/data/Model.h"
+#include "calculator/data/ViewModel.h"
+#include "calculator/data/settings/SettingsModel.h"
+#include "io/IStorageService.h"
+#include "utils/timer/ManualScheduler.h"
+
+namespace abacor {
+
+// The whole calculator without views, started as the app starts it: the models, then the
+// settings, state and change-log controllers and the application controller, which loads
+// the settings, opens the state and builds the engine; on its "init" the keypad controller
+// is made and the saved state is loaded, which enables input. No release notes are shown
+// (there is no pop-up), so the stored state is left as it is.
+//
+// Time runs on a manual clock: settle() lets every delayed call run (bracket matching), as a
+// pause after a key press would. The command line, the tests and the benchmarks drive it.
+//
+//   CalculatorSession s(std::make_shared<FileStorageService>(dir));
+//   s.start();
+//   s.keypadController().inputToken(…); s.settle();
+class CalculatorSession {
+ public:
+  // Slots live in the storage service; none: the default service (the per-user data folder).
+  explicit CalculatorSession(std::shared_ptr<IStorageService> storage = nullptr, bool keepLogging = false);
+  ~CalculatorSession();
+  CalculatorSession(const CalculatorSession&) = delete;
+  CalculatorSession& operator=(const CalculatorSession&) = delete;
+
+  // Runs the start-up up to the loaded state. Returns whether input is enabled then.
+  bool start();
+  // Runs what the delayed calls have pending.
+  void settle();
+
+  Model& model() { return model_; }
+  ViewModel& viewModel() { return viewModel_; }
+  SettingsModel& settingsModel() { return settingsModel_; }
+  ChangeLogModel& changeLogModel() { return changeLogModel_; }
+  SettingsController& settingsController() { return settingsController_; }
+  StateController& stateController() { return stateController_; }
+  AppController& appController() { return appController_; }
+  ManualScheduler& scheduler() { return scheduler_; }
+  // Made once the application controller has announced "init".
+  KeypadController& keypadController() { return *keypadController_; }
+  bool isStarted() const { return keypadController_ != nullptr; }
+
+ private:
+  ManualScheduler scheduler_;
+  Model model_;
+  ViewModel viewModel_;
+  SettingsModel settingsModel_;
+  ChangeLogModel changeLogModel_;
+  SettingsController settingsController_;
+  StateController stateController_;
+  ChangeLogController changeLogController_;
+  AppController appController_;
+  std::unique_ptr<KeypadController> keypadController_;
+
+  void onAppInit();
+};
+
+}  // namespace abacor
