@@ -6,18 +6,18 @@
 #include <muParser.h>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "calculator/math/lexers/FormulaTokenVectorMathTokenProvider.h"
+#include "calculator/math/tokens/MathTokenCache.h"
 #include "math/MathContext.h"
 #include "math/expression/MathFun.h"
 #include "math/expression/MathOperator.h"
 #include "math/expression/MathParser.h"
 #include "math/expression/lexers/MathTokenLexer.h"
-#include "math/expression/tokens/IMathTokenProvider.h"
 #include "math/expression/tokens/PooledMathTokenFactory.h"
 #include "math/functions/mathLib/MathLib.h"
 #include "math/functions/polymorphism/TypeConversionFun.h"
@@ -61,65 +61,26 @@ const Formula FORMULAS[] = {
 };
 constexpr std::size_t FORMULA_COUNT = std::size(FORMULAS);
 
-// The provider over a formula's shared tokens, as the app's formula provider shows them.
-class SharedTokenProvider : public IMathTokenProvider {
- public:
-  std::any source() const override { return {}; }
-  IMathTokenProvider& setSource(const std::any&) override { return *this; }
-  int length() const override { return static_cast<int>(tokens_.size()); }
-  const MathToken* getTokenAt(int index) const override { return tokens_[static_cast<std::size_t>(index)]; }
-  void addToken(const MathToken* token) override { tokens_.push_back(token); }
-  std::any getItemAt(int index) const override { return getTokenAt(index); }
-  void addItem(const std::any& item) override { addToken(std::any_cast<const MathToken*>(item)); }
-  void clear() override { tokens_.clear(); }
-
- private:
-  std::vector<const MathToken*> tokens_;
-};
-
-// Shared, never-changed tokens, one per kind and text.
-class TokenCache {
- public:
-  const MathToken* get(int kind, const std::string& text) {
-    auto& slot = tokens_[{kind, text}];
-    if (slot) return slot.get();
-    switch (kind) {
-      case MathToken::NUMBER_CHAR:
-        slot = std::make_unique<NumberCharToken>(text);
-        break;
-      case MathToken::OPERATOR:
-      case MathToken::FUN_JUXTA:
-      case MathToken::FUN_PAREN:
-        slot = std::make_unique<OperatorToken>(kind, text);
-        break;
-      default:
-        slot = std::make_unique<MathToken>(kind);
-    }
-    return slot.get();
-  }
-
- private:
-  std::map<std::pair<int, std::string>, std::unique_ptr<MathToken>> tokens_;
-};
-
-void fill(SharedTokenProvider& provider, TokenCache& cache, const std::string& line) {
+// A formula as the keypad builds it: formula tokens over the shared tokens of the cache.
+void fill(FormulaTokenList& list, MathTokenCache& cache, const std::string& line) {
   std::istringstream in(line);
   std::string item;
+  const auto add = [&](const MathToken* token) { list.add(std::make_unique<FormulaToken>(token)); };
   while (in >> item) {
     if (item.find_first_not_of("0123456789.e") == std::string::npos) {
-      for (const char c : item) provider.addToken(cache.get(MathToken::NUMBER_CHAR, std::string(1, c)));
+      for (const char c : item) add(cache.getNumberCharToken(std::string(1, c)));
     } else if (item == "(") {
-      provider.addToken(cache.get(MathToken::LEFT_PAREN, ""));
+      add(cache.getMathToken(MathToken::LEFT_PAREN));
     } else if (item == ")") {
-      provider.addToken(cache.get(MathToken::RIGHT_PAREN, ""));
+      add(cache.getMathToken(MathToken::RIGHT_PAREN));
     } else if (item == ",") {
-      provider.addToken(cache.get(MathToken::LIST_SEP, ""));
+      add(cache.getMathToken(MathToken::LIST_SEP));
     } else if (item.rfind("f:", 0) == 0) {
-      provider.addToken(cache.get(MathToken::FUN_PAREN, item.substr(2)));
+      add(cache.getOperatorToken(MathToken::FUN_PAREN, item.substr(2)));
     } else if (item.rfind("j:", 0) == 0) {
-      provider.addToken(cache.get(MathToken::FUN_JUXTA, item.substr(2)));
+      add(cache.getOperatorToken(MathToken::FUN_JUXTA, item.substr(2)));
     } else {
-      provider.addToken(cache.get(MathToken::OPERATOR, item));
+      add(cache.getOperatorToken(MathToken::OPERATOR, item));
     }
   }
 }
@@ -133,7 +94,7 @@ struct Engine {
       }
       return value;
     });
-    for (std::size_t i = 0; i < FORMULA_COUNT; ++i) fill(providers[i], cache, FORMULAS[i].tokens);
+    for (std::size_t i = 0; i < FORMULA_COUNT; ++i) fill(formulas[i], cache, FORMULAS[i].tokens);
   }
 
   TypeConverter converter;
@@ -144,8 +105,15 @@ struct Engine {
   PooledMathTokenFactory factory;
   MathTokenLexer lexer{&ops, &factory};
   MathParser parser{&context, &fun, &ops, &lexer, {}, &factory};
-  TokenCache cache;
-  SharedTokenProvider providers[FORMULA_COUNT];
+  MathTokenCache cache;
+  FormulaTokenList formulas[FORMULA_COUNT];
+  // The app's one provider, pointed at each formula in turn.
+  FormulaTokenVectorMathTokenProvider provider;
+
+  MathExpression& eval(std::size_t i, MathExpression& record) {
+    provider.setSource(&formulas[i]);
+    return parser.eval(&provider, false, record);
+  }
 };
 
 void BM_eval_formulas(benchmark::State& state) {
@@ -154,7 +122,7 @@ void BM_eval_formulas(benchmark::State& state) {
   // Both sides must compute the same values.
   mu::Parser peer;
   for (std::size_t i = 0; i < FORMULA_COUNT; ++i) {
-    engine.parser.eval(&engine.providers[i], false, record);
+    engine.eval(i, record);
     peer.SetExpr(FORMULAS[i].muparser);
     const double ours = realValue(record.value());
     const double theirs = peer.Eval();
@@ -167,7 +135,7 @@ void BM_eval_formulas(benchmark::State& state) {
   std::uint64_t failures = 0;
   const std::uint64_t before = bench::allocationCount();
   for (auto _ : state) {
-    engine.parser.eval(&engine.providers[i], false, record);
+    engine.eval(i, record);
     failures += record.hasError();
     benchmark::DoNotOptimize(record.value());
     if (++i == FORMULA_COUNT) i = 0;

@@ -62,8 +62,9 @@ constexpr double UNDERFLOW_TO_ZERO = 1e-100;
 }  // namespace
 
 const std::array<const EnumType*, 6>& AppController::ENUM_CLASSES() {
-  static const std::array<const EnumType*, 6> classes{&AngleUnit::TYPE,  &FPMode::TYPE,       &RoundingMode::TYPE,
-                                                      &CalcMode::TYPE,   &DisplayState::TYPE, &ResultDisplayFormat::TYPE};
+  static const std::array<const EnumType*, 6> classes{&AngleUnit::TYPE,    &FPMode::TYPE,
+                                                      &RoundingMode::TYPE, &CalcMode::TYPE,
+                                                      &DisplayState::TYPE, &ResultDisplayFormat::TYPE};
   return classes;
 }
 
@@ -71,8 +72,9 @@ AppController::AppController(const AppControllerDeps& deps, IScheduler& schedule
     : deps_(deps), timers_(scheduler) {
   if (!deps_.model || !deps_.viewModel || !deps_.settingsModel || !deps_.settingsController ||
       !deps_.stateController)
-    throw ArgumentError("The application controller needs the model, the view model, the settings model and "
-                        "the settings and state controllers.");
+    throw ArgumentError(
+        "The application controller needs the model, the view model, the settings model and "
+        "the settings and state controllers.");
 }
 
 AppController::~AppController() {
@@ -124,8 +126,8 @@ void AppController::logErrors(EventDispatcher& source, const char* what) {
 
 void AppController::initialize() {
   if (switchLoggingOff_) Logger::setSeverityLevels({});
-  ObjectParserConversionFun::extend(ObjUtil::objectParser(),
-                                    std::vector<const EnumType*>(ENUM_CLASSES().begin(), ENUM_CLASSES().end()));
+  ObjectParserConversionFun::extend(
+      ObjUtil::objectParser(), std::vector<const EnumType*>(ENUM_CLASSES().begin(), ENUM_CLASSES().end()));
   logErrors(*deps_.settingsController, "settings");
   listenOnce(*deps_.settingsController, {C::INIT}, [this] { onSettingsInit(); });
   deps_.settingsController->initialize();

@@ -154,7 +154,8 @@ class AppController : public EventDispatcher {
   std::vector<Subscription> stepListeners_;
 
   ListenerId listen(EventDispatcher& source, const char* type, EventListener listener);
-  void listenOnce(EventDispatcher& source, std::initializer_list<const char*> types, std::function<void()> step);
+  void listenOnce(EventDispatcher& source, std::initializer_list<const char*> types,
+                  std::function<void()> step);
   void dropStepListeners();
   void logErrors(EventDispatcher& source, const char* what);
 

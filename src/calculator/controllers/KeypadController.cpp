@@ -41,13 +41,14 @@ KeypadController::KeypadController(Model& model, ViewModel& viewModel, SettingsM
 
 void KeypadController::showSettings() {
   ThemeUISettings& theme = settingsModel_.ui().theme();
-  theme.setColorSchemeName(std::string(theme.colorSchemeName() == COLOR_SCHEME_DARK ? COLOR_SCHEME_LIGHT
-                                                                                    : COLOR_SCHEME_DARK));
+  theme.setColorSchemeName(
+      std::string(theme.colorSchemeName() == COLOR_SCHEME_DARK ? COLOR_SCHEME_LIGHT : COLOR_SCHEME_DARK));
   appController_.saveSettings();
 }
 
 bool KeypadController::isFunParenAt(std::int32_t index) const {
-  return index >= 0 && index < model_.numTokens() && model_.getTokenAt(index).token()->type() == MathToken::FUN_PAREN;
+  return index >= 0 && index < model_.numTokens() &&
+         model_.getTokenAt(index).token()->type() == MathToken::FUN_PAREN;
 }
 
 // Every model edit below announces "tokensChange", on which the application controller
@@ -192,9 +193,9 @@ std::shared_ptr<const MathExpression> KeypadController::evaluate(FormulaTokenLis
   for (std::int32_t i = static_cast<std::int32_t>(tokens.size()) - 2; i >= 0; --i) {
     const MathToken* token = tokens.at(static_cast<std::size_t>(i)).token();
     if (token->type() == MathToken::OP_ASSIGN && static_cast<const OperatorToken*>(token)->op() != OP_ASSIGN)
-      return std::make_shared<const MathExpression>(MathExpression::fromError(
-          ExpressionSource(static_cast<IMathTokenProvider*>(&provider)), MathExpression::SYNTAX_ERROR,
-          MISPLACED_ASSIGNMENT, i));
+      return std::make_shared<const MathExpression>(
+          MathExpression::fromError(ExpressionSource(static_cast<IMathTokenProvider*>(&provider)),
+                                    MathExpression::SYNTAX_ERROR, MISPLACED_ASSIGNMENT, i));
   }
   return std::make_shared<const MathExpression>(
       model_.mathParser()->eval(ExpressionSource(static_cast<IMathTokenProvider*>(&provider)), false));

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "calculator/controllers/IKeypadController.h"
+
 namespace abacor {
 
 class AngleUnit;
@@ -32,7 +34,7 @@ class ViewModel;
 //     position is a syntax error "Unexpected assignment operator." at the last such token.
 //   - memStore, memPlus, memMinus append "→M", "→M+", "→M−" (replacing a final assignment)
 //     and evaluate; memRestore inserts M while editing, else evaluates M at once.
-class KeypadController {
+class KeypadController final : public IKeypadController {
  public:
   static constexpr std::string_view COLOR_SCHEME_DARK = "solarized-dark";
   static constexpr std::string_view COLOR_SCHEME_LIGHT = "solarized-light";
@@ -44,50 +46,50 @@ class KeypadController {
 
   // The pop-up controller is held for the front end, not used. Tokens come from the shared
   // token cache unless another is given.
-  KeypadController(Model& model, ViewModel& viewModel, SettingsModel& settingsModel, AppController& appController,
-                   IPopUpController* popUpController = nullptr, MathTokenCache* tokenCache = nullptr);
-  virtual ~KeypadController() = default;
+  KeypadController(Model& model, ViewModel& viewModel, SettingsModel& settingsModel,
+                   AppController& appController, IPopUpController* popUpController = nullptr,
+                   MathTokenCache* tokenCache = nullptr);
   KeypadController(const KeypadController&) = delete;
   KeypadController& operator=(const KeypadController&) = delete;
 
   // Switches the colour scheme between "solarized-dark" and "solarized-light" (any other
   // name becomes "solarized-dark") and saves the settings.
-  virtual void showSettings();
+  void showSettings() override;
   // Inserts or overwrites the token at the caret; the token is a shared one of the cache.
-  virtual void inputToken(const MathToken* token);
-  virtual void clearAC();
-  virtual void clearMode();
+  void inputToken(const MathToken* token) override;
+  void clearAC() override;
+  void clearMode() override;
   // Clears the memory; Ans stays.
-  virtual void clearMemory();
-  virtual void clearHistory();
+  void clearMemory() override;
+  void clearHistory() override;
   // Deletes at the caret, or before it with backspace; the delete key at the end deletes
   // the last token.
-  virtual void deleteToken(bool backspace = false);
+  void deleteToken(bool backspace = false) override;
   // The mode setters do nothing when the value is unchanged.
-  virtual void setInsertMode(bool value);
-  virtual void setInverseTrigMode(bool value);
-  virtual void setHyperbolicTrigMode(bool value);
+  void setInsertMode(bool value) override;
+  void setInverseTrigMode(bool value) override;
+  void setHyperbolicTrigMode(bool value) override;
   // sin, sinh, arcsin or arcsinh by the two modes, without parenthesis; both modes go off.
-  virtual void inputTokenSin();
-  virtual void inputTokenCos();
-  virtual void inputTokenTan();
-  virtual void moveCaretHome();
-  virtual void moveCaretEnd();
-  virtual void moveCaretLeft();
-  virtual void moveCaretRight();
+  void inputTokenSin() override;
+  void inputTokenCos() override;
+  void inputTokenTan() override;
+  void moveCaretHome() override;
+  void moveCaretEnd() override;
+  void moveCaretLeft() override;
+  void moveCaretRight() override;
   // Sets the format always, also when unchanged, so that new digits are applied.
-  virtual void setResultDisplayFormat(const ResultDisplayFormat& format);
-  virtual void setAngleUnitMode(const AngleUnit& unit);
-  virtual void equals();
-  virtual void memClear();
-  virtual void memStore();
-  virtual void memPlus();
-  virtual void memMinus();
-  virtual void memRestore();
-  virtual void gotoHistoryPrev();
-  virtual void gotoHistoryNext();
-  virtual void gotoHistoryFirst();
-  virtual void gotoHistoryLast();
+  void setResultDisplayFormat(const ResultDisplayFormat& format) override;
+  void setAngleUnitMode(const AngleUnit& unit) override;
+  void equals() override;
+  void memClear() override;
+  void memStore() override;
+  void memPlus() override;
+  void memMinus() override;
+  void memRestore() override;
+  void gotoHistoryPrev() override;
+  void gotoHistoryNext() override;
+  void gotoHistoryFirst() override;
+  void gotoHistoryLast() override;
 
   IPopUpController* popUpController() const { return popUpController_; }
 

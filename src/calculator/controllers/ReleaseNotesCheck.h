@@ -28,7 +28,7 @@ class ChangeLogModel;
 // controller is initialised and loaded, and on its "load" the entries are handed to the
 // show function when there are any. Load and parse failures are logged ("Failed to load
 // change log:", "Failed to parse change log:" with the notification's payload) and show
-// nothing. Keep the check alive until the controller has loaded.
+// nothing. The controller must outlive the check, which unsubscribes when it goes.
 class ReleaseNotesCheck {
  public:
   using ShowFunction = std::function<void(const std::vector<ChangeLogEntry>&)>;

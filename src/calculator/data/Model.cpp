@@ -128,8 +128,13 @@ void Model::checkIndex(const char* what, std::int32_t index, std::size_t limit) 
 
 bool Model::copyOnWrite() {
   if (formula_ == editableFormula_) return false;
-  Formula::TokenListPtr old = editableFormula_->setTokens(formula_->cloneTokens(factory()));
-  if (old) old->drainTo(factory());
+  // The editable formula's own list is refilled, so that its capacity serves again.
+  FormulaTokenList& list = *editableFormula_->tokens();
+  list.drainTo(factory());
+  if (const FormulaTokenList* shown = formula_->tokens()) {
+    list.reserve(shown->size());
+    for (const FormulaTokenPtr& token : *shown) list.add(factory().cloneToken(*token));
+  }
   editableFormula_->setResult(nullptr);
   formula_ = editableFormula_;
   return true;

@@ -317,7 +317,7 @@ bool KeyActionTable::hasLongPress(std::string_view label) {
   return isOneOf(label, {"Nr1", "Fix", "Sci", "Eng", "◀", "▶", "▲", "▼"});
 }
 
-std::vector<const char*> KeyActionTable::buttonStyleNames(std::string_view label) {
+std::vector<std::string_view> KeyActionTable::buttonStyleNames(std::string_view label) {
   if (isOneOf(label, {"AC", "DEL", "←BS", "="})) return {CHILD_STYLE_NAME_KEYPAD_DEL_BUTTON};
   if (isOneOf(label,
               {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "EXP", "+", "−", "×", "÷", "Ans"})) {

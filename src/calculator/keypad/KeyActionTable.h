@@ -60,7 +60,7 @@ class KeyActionTable {
   static bool hasLongPress(std::string_view label);
   // The style names of a key: del, main or fun button, and "abacor-keypad-radio" in
   // addition for the format keys.
-  static std::vector<const char*> buttonStyleNames(std::string_view label);
+  static std::vector<std::string_view> buttonStyleNames(std::string_view label);
 };
 
 }  // namespace abacor

@@ -9,7 +9,10 @@ namespace abacor {
 Formula::Formula(TokenListPtr tokens, Result result, bool isMutable)
     : tokens_(tokens ? std::move(tokens) : std::make_unique<FormulaTokenList>()),
       result_(std::move(result)),
-      isMutable_(isMutable) {}
+      isMutable_(isMutable) {
+  // The list of an immutable formula never changes length.
+  if (!isMutable) tokens_->setFixedLength(true);
+}
 
 Formula::~Formula() = default;
 

@@ -24,7 +24,8 @@ class Formula {
   using Result = std::shared_ptr<const MathExpression>;
   using TokenListPtr = std::unique_ptr<FormulaTokenList>;
 
-  // A missing token list becomes a new empty one.
+  // A missing token list becomes a new empty one; an immutable formula's list becomes
+  // fixed-length.
   explicit Formula(TokenListPtr tokens = nullptr, Result result = nullptr, bool isMutable = true);
   Formula(const Formula&) = delete;
   Formula& operator=(const Formula&) = delete;

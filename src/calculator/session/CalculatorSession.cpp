@@ -1,5 +1,8 @@
 #include "calculator/session/CalculatorSession.h"
 
+#include "calculator/data/constants/DisplayState.h"
+#include "calculator/keypad/KeyCode.h"
+#include "calculator/math/tokens/MathTokenCache.h"
 #include "debug/Logger.h"
 
 namespace abacor {
@@ -9,8 +12,8 @@ namespace {
 AppControllerDeps depsOf(Model& model, ViewModel& viewModel, ChangeLogModel& changeLogModel,
                          SettingsModel& settingsModel, SettingsController& settingsController,
                          StateController& stateController, ChangeLogController& changeLogController) {
-  return {&model, &viewModel, &changeLogModel, &settingsModel, &settingsController, &stateController,
-          &changeLogController, nullptr};
+  return {&model,           &viewModel,           &changeLogModel, &settingsModel, &settingsController,
+          &stateController, &changeLogController, nullptr};
 }
 
 }  // namespace
@@ -44,12 +47,27 @@ void CalculatorSession::onAppInit() {
   Logger::info(this, "AppController initialized.");
   keypadController_ =
       std::make_unique<KeypadController>(model_, viewModel_, settingsModel_, appController_, nullptr);
+  keypad_ = std::make_unique<KeypadState>(model_, viewModel_, *keypadController_, MathTokenCache::instance());
   appController_.loadState();
 }
 
 void CalculatorSession::settle() {
   // The longest delay of the application's calls: everything scheduled so far falls due.
-  for (int i = 0; i < 100 && scheduler_.pendingCount() > 0; ++i) scheduler_.advance(AppController::SYNTAX_CHECK_DELAY);
+  for (int i = 0; i < 100 && scheduler_.pendingCount() > 0; ++i)
+    scheduler_.advance(AppController::SYNTAX_CHECK_DELAY);
+}
+
+bool CalculatorSession::keyDown(int code) {
+  bool ran = keypad_->keyDown(code);
+  settle();
+  return ran;
+}
+
+bool CalculatorSession::typeLine(const KeyLine& line) {
+  if (line.unknownChord) return false;
+  for (int code : line.codes) keyDown(code);
+  if (viewModel_.displayState() == &DisplayState::INPUT) keyDown(KeyCode::ENTER);
+  return true;
 }
 
 }  // namespace abacor

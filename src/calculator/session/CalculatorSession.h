@@ -11,6 +11,9 @@
 #include "calculator/data/Model.h"
 #include "calculator/data/ViewModel.h"
 #include "calculator/data/settings/SettingsModel.h"
+#include "calculator/keypad/KeypadState.h"
+#include "calculator/session/DisplaySnapshot.h"
+#include "calculator/session/KeyLine.h"
 #include "io/IStorageService.h"
 #include "utils/timer/ManualScheduler.h"
 
@@ -19,7 +22,7 @@ namespace abacor {
 // The whole calculator without views, started as the app starts it: the models, then the
 // settings, state and change-log controllers and the application controller, which loads
 // the settings, opens the state and builds the engine; on its "init" the keypad controller
-// is made and the saved state is loaded, which enables input. No release notes are shown
+// and the keypad are made and the saved state is loaded, which enables input. No release notes are shown
 // (there is no pop-up), so the stored state is left as it is.
 //
 // Time runs on a manual clock: settle() lets every delayed call run (bracket matching), as a
@@ -41,6 +44,14 @@ class CalculatorSession {
   // Runs what the delayed calls have pending.
   void settle();
 
+  // One key-down through the keypad's shortcut map, then a pause; true when a shortcut ran.
+  bool keyDown(int code);
+  // The keys of the line in turn; then, when the display shows the formula being edited,
+  // Enter. A line with an unknown chord types nothing and gives false.
+  bool typeLine(const KeyLine& line);
+  bool typeLine(std::string_view line) { return typeLine(KeyLine::parse(line)); }
+  DisplaySnapshot snapshot() const { return DisplaySnapshot::of(model_, viewModel_, settingsModel_); }
+
   Model& model() { return model_; }
   ViewModel& viewModel() { return viewModel_; }
   SettingsModel& settingsModel() { return settingsModel_; }
@@ -52,6 +63,8 @@ class CalculatorSession {
   // Made once the application controller has announced "init".
   KeypadController& keypadController() { return *keypadController_; }
   bool isStarted() const { return keypadController_ != nullptr; }
+  // The keypad without widgets, made with the keypad controller.
+  KeypadState& keypad() { return *keypad_; }
 
  private:
   ManualScheduler scheduler_;
@@ -64,6 +77,7 @@ class CalculatorSession {
   ChangeLogController changeLogController_;
   AppController appController_;
   std::unique_ptr<KeypadController> keypadController_;
+  std::unique_ptr<KeypadState> keypad_;
 
   void onAppInit();
 };

@@ -73,9 +73,23 @@ MathParser::MathParser(MathContext* mathContext, MathFunBase* mathFun, MathOpera
       valueTransform_(std::move(valueTransform)),
       tokenFactory_(tokenFactory ? tokenFactory : &ownFactory_) {}
 
+namespace {
+
+// A record made by the call dies with a failure, so the error raised must not point at it.
+template <class Call>
+void withoutLocalRecord(Call&& call) {
+  try {
+    call();
+  } catch (const MathParserError& e) {
+    throw MathParserError(nullptr, e.message(), e.index());
+  }
+}
+
+}  // namespace
+
 MathExpression MathParser::parse(const ExpressionSource& source) {
   MathExpression record;
-  parse(source, record);
+  withoutLocalRecord([&] { parse(source, record); });
   return record;
 }
 
@@ -87,7 +101,7 @@ MathExpression& MathParser::parse(const ExpressionSource& source, MathExpression
 
 MathExpression MathParser::eval(const ExpressionSource& source, bool keepRPN) {
   MathExpression record;
-  eval(source, keepRPN, record);
+  withoutLocalRecord([&] { eval(source, keepRPN, record); });
   return record;
 }
 

@@ -28,8 +28,8 @@ namespace abacor {
 // Either every field names its parameter or none does; mixing them in one call fails.
 //
 // Percent fields (`sprintf`): "%" [digits... "$"] [conversion "!"] [spec chars] typeLetter
-//   sprintf("%5.2f|%x|%2$s", 3.14159, 255) ...; "%%" writes "%". No handlers, no
-//   self-formatting values, no "}}" rewriting.
+//   sprintf("%5.2f|%x", 3.14159, 255) → " 3.14|0xff"    sprintf("%1$s %0$s", "a", "b") → "b a"
+//   "%%" writes "%". No handlers, no self-formatting values, no "}}" rewriting.
 //
 // A value is written by the first handler that answers, else by its own toFormattedString
 // (brace fields only), else by the rules of its type letter; without a letter a whole

@@ -9,7 +9,7 @@ namespace abacor {
 //
 //   number  "i"  leading integer of the value's text    format("{!i}", "42px") → "42"
 //           "f"  leading decimal number of the text     format("{!f}", " 2.5e1x") → "25"
-//           "n"  exact decimal reading of the text      format("{!n:.1f}", "0.25") → "0.2"
+//           "n"  exact decimal reading of the text      format("{!n:.1f}", "0.25") → "0.3"
 //                (each NaN when there is no number)
 //   case    "u", "l"   the text in upper / lower case (ASCII letters)
 //   JSON    "j"  compact JSON                           {"a":[1,"x"]}

@@ -1,7 +1,8 @@
 // The floating-point rules of Formatter: "e", "f", "g", "n", "a" and "p" through the exact
 // printing of NumUtil, so every digit written is a correctly rounded digit of the double.
 //   format("{:.2e}", 1234.5) → "1.23e+3"     format("{:.2f}", 1.005) → "1.00"
-//   format("{:.1%p}", 0.25) … format("{:.1p}", 0.25) → "25.0%"     format("{:a}", 3) → "0x1.8p+1"
+//   format("{:.1p}", 0.25) → "25.0%"        format("{:a}", 3) → "0x1.8p+1"
+//   format("{:.0f}", 2.5) → "3"             (ties away from zero, on the exact value)
 #include <cmath>
 
 #include "utils/NumUtil.h"

@@ -1,10 +1,9 @@
-#include "calculator/controllers/AppController.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "calculator/controllers/AppController.h"
 #include "calculator/data/constants/CalcMode.h"
 #include "calculator/data/constants/DisplayState.h"
 #include "calculator/data/constants/ResultDisplayFormat.h"
@@ -96,7 +95,8 @@ TEST(AppControllerValueTransform, BoundsOfResults) {
   }
   struct Case {
     double in, out;
-  } cases[] = {{1e-100, 0}, {-1e-100, 0}, {9.99e99, 9.99e99}, {-9.99e99, -9.99e99}, {1.5e-100, 1.5e-100}, {0, 0}};
+  } cases[] = {{1e-100, 0},          {-1e-100, 0},         {9.99e99, 9.99e99},
+               {-9.99e99, -9.99e99}, {1.5e-100, 1.5e-100}, {0, 0}};
   for (const Case& c : cases) EXPECT_EQ(std::get<double>(AppController::valueTransform(c.in)), c.out) << c.in;
   MathValue complex = ComplexNumber(1e200, nan);
   EXPECT_EQ(AppController::valueTransform(complex).index(), complex.index());

@@ -1,7 +1,6 @@
-#include "calculator/controllers/KeypadController.h"
-
 #include <gtest/gtest.h>
 
+#include "calculator/controllers/KeypadController.h"
 #include "calculator/data/constants/DisplayState.h"
 #include "calculator/events/ModelEventType.h"
 #include "calculator/support/EventRecorder.h"
@@ -72,9 +71,9 @@ TEST_F(KeypadControllerTest, InsertAndOverwriteWithFunctionParenPairs) {
     const char* formula;
     int caret;
   } cases[] = {
-      {"5", "15", 2},               // the digit replaces min and takes its "(" away
-      {"f:max", "1 f:max (", 3},    // max keeps the "(" of min, the caret after it
-      {"j:sin", "1 j:sin", 2},      // a function without parentheses removes it too
+      {"5", "15", 2},             // the digit replaces min and takes its "(" away
+      {"f:max", "1 f:max (", 3},  // max keeps the "(" of min, the caret after it
+      {"j:sin", "1 j:sin", 2},    // a function without parentheses removes it too
   };
   for (const Case& c : cases) {
     keys->clearAC();

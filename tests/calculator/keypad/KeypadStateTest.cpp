@@ -44,11 +44,13 @@ TEST(KeyActionTableTest, ActionsLayoutsAndShortcutsAreConsistent) {
     }
   }
 
-  EXPECT_EQ(KeyActionTable::buttonStyleNames("="), std::vector<const char*>{"abacor-keypad-del-button"});
-  EXPECT_EQ(KeyActionTable::buttonStyleNames("Ans"), std::vector<const char*>{"abacor-keypad-main-button"});
+  EXPECT_EQ(KeyActionTable::buttonStyleNames("="), std::vector<std::string_view>{"abacor-keypad-del-button"});
+  EXPECT_EQ(KeyActionTable::buttonStyleNames("Ans"),
+            std::vector<std::string_view>{"abacor-keypad-main-button"});
   EXPECT_EQ(KeyActionTable::buttonStyleNames("Sci"),
-            (std::vector<const char*>{"abacor-keypad-fun-button", "abacor-keypad-radio"}));
-  EXPECT_EQ(KeyActionTable::buttonStyleNames("INS"), std::vector<const char*>{"abacor-keypad-fun-button"});
+            (std::vector<std::string_view>{"abacor-keypad-fun-button", "abacor-keypad-radio"}));
+  EXPECT_EQ(KeyActionTable::buttonStyleNames("INS"),
+            std::vector<std::string_view>{"abacor-keypad-fun-button"});
   EXPECT_TRUE(KeyActionTable::hasLongPress("Nr1"));
   EXPECT_FALSE(KeyActionTable::hasLongPress("Nr2"));
   EXPECT_TRUE(KeyActionTable::hasLongPress("▼"));

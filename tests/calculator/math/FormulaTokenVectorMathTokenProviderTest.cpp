@@ -36,7 +36,14 @@ TEST(FormulaTokenVectorMathTokenProvider, ReadsTheFormulaInPlace) {
     provider.setSource(std::any(42));
     FAIL();
   } catch (const ArgumentError& e) {
-    EXPECT_NE(std::string(e.what()).find(") is not a list of formula tokens."), std::string::npos);
+    EXPECT_STREQ(e.what(), "The argument (42) is not a list of formula tokens.");
+  }
+  EXPECT_THROW(provider.setSource(std::any(&provider)), ArgumentError);
+  try {
+    provider.addItem(std::any(std::string("x")));
+    FAIL();
+  } catch (const ArgumentError& e) {
+    EXPECT_STREQ(e.what(), "The argument (x) is not a FormulaToken.");
   }
   EXPECT_EQ(&provider.list(), &tokens);
   EXPECT_THROW(provider.getTokenAt(0), RangeError);

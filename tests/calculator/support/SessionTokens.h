@@ -44,7 +44,8 @@ inline void press(CalculatorSession& session, const std::string& items) {
     bool numberChars = item.find_first_not_of("0123456789.e") == std::string::npos;
     if (numberChars && item != "e") {
       for (char c : item) {
-        session.keypadController().inputToken(MathTokenCache::instance().getNumberCharToken(std::string(1, c)));
+        session.keypadController().inputToken(
+            MathTokenCache::instance().getNumberCharToken(std::string(1, c)));
         session.settle();
       }
       continue;

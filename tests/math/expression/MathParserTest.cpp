@@ -201,6 +201,14 @@ TEST_F(MathParserTest, InternalInconsistenciesAreRaised) {
   } catch (const MathParserError& e) {
     EXPECT_STREQ(e.what(), "Unknown operator: \u1E57.");
     EXPECT_EQ(e.index(), 1);
+    EXPECT_EQ(e.expression(), nullptr);  // the record made by the call is gone
+  }
+  MathExpression record;
+  try {
+    parser.eval(source("2 \u1E57"), false, record);
+    FAIL();
+  } catch (const MathParserError& e) {
+    EXPECT_EQ(e.expression(), &record);
   }
   EXPECT_TRUE(allTokensReturned());
   try {

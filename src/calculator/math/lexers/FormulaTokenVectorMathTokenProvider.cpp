@@ -1,9 +1,26 @@
 #include "calculator/math/lexers/FormulaTokenVectorMathTokenProvider.h"
 
+#include "debug/LogReporter.h"
 #include "math/expression/converters/MathTokenConverter.h"
 #include "utils/Errors.h"
+#include "utils/NumText.h"
 
 namespace abacor {
+
+namespace {
+
+// A wrong argument as a message shows it: texts and numbers by value, anything else by the
+// name of its type.
+std::string argumentText(const std::any& value) {
+  if (!value.has_value()) return "null";
+  if (const auto* text = std::any_cast<std::string>(&value)) return *text;
+  if (const auto* text = std::any_cast<const char*>(&value)) return *text ? *text : "null";
+  if (const auto* number = std::any_cast<double>(&value)) return numberToString(*number);
+  if (const auto* number = std::any_cast<int>(&value)) return std::to_string(*number);
+  return LogReporter::unqualifiedName(value.type());
+}
+
+}  // namespace
 
 FormulaTokenVectorMathTokenProvider::FormulaTokenVectorMathTokenProvider(FormulaTokenList* source,
                                                                          IFormulaTokenFactory* factory)
@@ -28,8 +45,7 @@ FormulaTokenVectorMathTokenProvider& FormulaTokenVectorMathTokenProvider::setSou
 IMathTokenProvider& FormulaTokenVectorMathTokenProvider::setSource(const std::any& source) {
   if (!source.has_value()) return setSource(static_cast<FormulaTokenList*>(nullptr));
   if (const auto* list = std::any_cast<FormulaTokenList*>(&source)) return setSource(*list);
-  throw ArgumentError(std::string("The argument (") + source.type().name() +
-                      ") is not a list of formula tokens.");
+  throw ArgumentError("The argument (" + argumentText(source) + ") is not a list of formula tokens.");
 }
 
 void FormulaTokenVectorMathTokenProvider::setFormulaTokenFactory(IFormulaTokenFactory* factory) {
@@ -60,8 +76,7 @@ void FormulaTokenVectorMathTokenProvider::addItem(const std::any& item) {
     list_->add(factory_->cloneToken(*token));
     return;
   }
-  throw ArgumentError(std::string("The argument (") + (item.has_value() ? item.type().name() : "null") +
-                      ") is not a FormulaToken.");
+  throw ArgumentError("The argument (" + argumentText(item) + ") is not a FormulaToken.");
 }
 
 void FormulaTokenVectorMathTokenProvider::addItem(FormulaTokenPtr item) {
