@@ -6,14 +6,12 @@
 #include <unordered_set>
 
 #include "calculator/controllers/AppController.h"
-#include "calculator/controllers/IKeypadController.h"
 #include "calculator/controllers/KeypadController.h"
 #include "calculator/data/Model.h"
 #include "calculator/data/ViewModel.h"
 #include "calculator/keypad/KeypadState.h"
 #include "calculator/math/Formula.h"
 #include "calculator/math/tokens/FormulaTokenList.h"
-#include "calculator/math/tokens/MathTokenCache.h"
 #include "calculator/math/tokens/PooledFormulaTokenFactory.h"
 #include "calculator/session/CalculatorSession.h"
 #include "io/MemoryStorageService.h"
@@ -23,47 +21,8 @@
 
 namespace abacor {
 
-// Hands every keypad operation to the keypad controller.
-class KeypadControllerAdapter final : public IKeypadController {
- public:
-  explicit KeypadControllerAdapter(KeypadController& controller) : c_(controller) {}
-
-  void showSettings() override { c_.showSettings(); }
-  void inputToken(const MathToken* token) override { c_.inputToken(token); }
-  void clearAC() override { c_.clearAC(); }
-  void clearMode() override { c_.clearMode(); }
-  void clearMemory() override { c_.clearMemory(); }
-  void clearHistory() override { c_.clearHistory(); }
-  void deleteToken(bool backspace) override { c_.deleteToken(backspace); }
-  void setInsertMode(bool value) override { c_.setInsertMode(value); }
-  void setInverseTrigMode(bool value) override { c_.setInverseTrigMode(value); }
-  void setHyperbolicTrigMode(bool value) override { c_.setHyperbolicTrigMode(value); }
-  void inputTokenSin() override { c_.inputTokenSin(); }
-  void inputTokenCos() override { c_.inputTokenCos(); }
-  void inputTokenTan() override { c_.inputTokenTan(); }
-  void moveCaretHome() override { c_.moveCaretHome(); }
-  void moveCaretEnd() override { c_.moveCaretEnd(); }
-  void moveCaretLeft() override { c_.moveCaretLeft(); }
-  void moveCaretRight() override { c_.moveCaretRight(); }
-  void setResultDisplayFormat(const ResultDisplayFormat& format) override { c_.setResultDisplayFormat(format); }
-  void setAngleUnitMode(const AngleUnit& unit) override { c_.setAngleUnitMode(unit); }
-  void equals() override { c_.equals(); }
-  void memClear() override { c_.memClear(); }
-  void memStore() override { c_.memStore(); }
-  void memPlus() override { c_.memPlus(); }
-  void memMinus() override { c_.memMinus(); }
-  void memRestore() override { c_.memRestore(); }
-  void gotoHistoryPrev() override { c_.gotoHistoryPrev(); }
-  void gotoHistoryNext() override { c_.gotoHistoryNext(); }
-  void gotoHistoryFirst() override { c_.gotoHistoryFirst(); }
-  void gotoHistoryLast() override { c_.gotoHistoryLast(); }
-
- private:
-  KeypadController& c_;
-};
-
-// One app core without views, started on storage in memory, with the keypad bound to its
-// keypad controller: the fixture of the key-mashing soak test and of fuzz_formula.
+// One app core without views, started on storage in memory, driven through its keypad:
+// the fixture of the key-mashing soak test and of fuzz_formula.
 //
 // brokenInvariant() names the first rule of the models that the state breaks, or gives "":
 //   - the caret lies within 0 … maxCaretIndex, and maxCaretIndex is the number of tokens;
@@ -77,14 +36,11 @@ class KeypadControllerAdapter final : public IKeypadController {
 class KeypadDriver {
  public:
   KeypadDriver()
-      : session_(std::make_shared<MemoryStorageService>()),
-        started_(session_.start()),
-        adapter_(session_.keypadController()),
-        keypad_(session_.model(), session_.viewModel(), adapter_, MathTokenCache::instance()) {}
+      : session_(std::make_shared<MemoryStorageService>()), started_(session_.start()) {}
 
   bool started() const { return started_; }
   CalculatorSession& session() { return session_; }
-  KeypadState& keypad() { return keypad_; }
+  KeypadState& keypad() { return session_.keypad(); }
   Model& model() { return session_.model(); }
   ViewModel& viewModel() { return session_.viewModel(); }
 
@@ -127,8 +83,6 @@ class KeypadDriver {
  private:
   CalculatorSession session_;
   bool started_;
-  KeypadControllerAdapter adapter_;
-  KeypadState keypad_;
 
   std::string ownershipProblem() {
     const Model& m = model();
