@@ -168,7 +168,7 @@ TEST(SettingsController, BrokenSlotFilesKeepTheDefaultsAndStayUntouched) {
 
 TEST(SettingsController, ObjectParserProblemsNameTheClassAndProperty) {
   TempDir dir;
-  ObjUtil::setObjectParser(std::make_shared<ObjectParser>(true));
+  ObjUtil::objectParser().setStrict(true);
   {
     AppRun run(dir.path());
     run.events.take();
@@ -182,7 +182,7 @@ TEST(SettingsController, ObjectParserProblemsNameTheClassAndProperty) {
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], "parseError: SettingsModel.colour: Property doesn't exist.");
   }
-  ObjUtil::setObjectParser(nullptr);
+  ObjUtil::objectParser().setStrict(false);
 }
 
 TEST(SettingsController, ResetSavesTheDefaultsAndWipeEmptiesTheSlot) {

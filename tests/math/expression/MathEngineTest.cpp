@@ -113,6 +113,18 @@ TEST_F(MathEngineTest, ErrorsOfTheWholeEngine) {
   }
 }
 
+TEST_F(MathEngineTest, TheContextReachesTheLibrary) {
+  context.setFpMode(FPMode::MATHIC);
+  EXPECT_EQ(realValue(eval("j:sin 180").value()), 0);
+  const auto pole = eval("2 + j:tan 90");
+  EXPECT_EQ(pole.errorType(), MathExpression::MATH_ERROR);
+  EXPECT_EQ(pole.errorMessage().value_or(""), "Division by zero.");
+  EXPECT_EQ(pole.errorIndex(), 2);
+  context.setAngleUnit(AngleUnit::RADIAN);
+  EXPECT_NEAR(realValue(eval("j:cos 0").value()), 1, 0);
+  EXPECT_TRUE(allTokensReturned());
+}
+
 TEST_F(MathEngineTest, RandomAndAssignments) {
   const double r = realValue(eval("f:rand ( )").value());
   EXPECT_GE(r, 0);
