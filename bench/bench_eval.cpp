@@ -11,8 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "calculator/display/StatusBarText.h"
 #include "calculator/math/lexers/FormulaTokenVectorMathTokenProvider.h"
 #include "calculator/math/tokens/MathTokenCache.h"
+#include "calculator/session/CalculatorSession.h"
+#include "calculator/session/DisplaySnapshot.h"
+#include "calculator/session/KeyLine.h"
+#include "io/MemoryStorageService.h"
 #include "math/MathContext.h"
 #include "math/expression/MathFun.h"
 #include "math/expression/MathOperator.h"
@@ -159,5 +164,83 @@ void BM_muparser_formulas(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_muparser_formulas);
+
+// The same formulas typed on the keyboard as the command line types them, one per formula of
+// FORMULAS: "s" is sin, "c" cos, "t" tan, "l" ln, "g" log10, Alt+Q the square root, Ctrl+L
+// expE, "i" then "t" arctan, "x" and "z" max and min (which bring their own "("). There is no
+// key for abs, so max(−7,−8) of the same shape stands in for abs(−7).
+const char* const TYPED_FORMULAS[] = {
+    "2+3*4",
+    "(1+2)*(3+4)",
+    "s30",
+    "c(60)+s(30)",
+    "1/2+1/3+1/4",
+    "3.14159*2.5^2",
+    "l(10)*g(1000)",
+    "<Alt+Q>(2)*<Alt+Q>(8)",
+    "x1,5,3)+z4,2)",
+    "2^10-1000",
+    "t(45)*c(0)",
+    "(2+3)*(4-1)/5",
+    "1.5e3+2.5e-2",
+    "x-7,-8)+0.5",
+    "<Ctrl+L>(1)^2",
+    "it(1)*4",
+    "100*(1+0.05)^10",
+    "9.81*12.5^2/2",
+    "<Alt+Q>(3^2+4^2)",
+    "((1.25+2.75)*3-4/2)^2+s(30)*c(60)-<Alt+Q>(144)+17",
+};
+static_assert(std::size(TYPED_FORMULAS) == FORMULA_COUNT);
+constexpr std::size_t ABS_STAND_IN = 13;
+
+// The whole app per formula: the formula's key-downs through the keypad's shortcut map (each
+// followed by the pause that runs the delayed bracket matching), Enter, then the display
+// texts the views would draw: the formula's cell texts, the result's digits and exponent,
+// the status bar. The history is cleared after each round of the formulas, as it would
+// otherwise grow without end.
+void BM_app_type_eval(benchmark::State& state) {
+  CalculatorSession session(std::make_shared<MemoryStorageService>());
+  if (!session.start()) {
+    state.SkipWithError("the calculator did not start");
+    return;
+  }
+  std::vector<KeyLine> lines;
+  for (const char* typed : TYPED_FORMULAS) lines.push_back(KeyLine::parse(typed));
+  // The typed formulas must give the values of the engine's own.
+  Engine engine;
+  MathExpression record;
+  for (std::size_t i = 0; i < FORMULA_COUNT; ++i) {
+    session.typeLine(lines[i]);
+    const ViewModel::Result& result = session.viewModel().result();
+    engine.eval(i, record);
+    const double ours = realValue(result->value());
+    const double expected = i == ABS_STAND_IN ? -6.5 : realValue(record.value());
+    if (result->hasError() || !(std::fabs(ours - expected) <= 1e-9 * std::fmax(1, std::fabs(expected)))) {
+      state.SkipWithError((std::string("typed formula differs: ") + TYPED_FORMULAS[i]).c_str());
+      return;
+    }
+  }
+  std::size_t i = 0;
+  std::size_t textBytes = 0;
+  const std::uint64_t before = bench::allocationCount();
+  for (auto _ : state) {
+    session.typeLine(lines[i]);
+    std::string formula = DisplaySnapshot::formulaText(session.model());
+    ResultDisplayText result = DisplaySnapshot::resultText(session.viewModel());
+    std::string status = StatusBarText::leftLabel(session.model().memoryVariable(),
+                                                  &session.model().angleUnitMode(), session.viewModel());
+    textBytes += formula.size() + result.digits.size() + status.size();
+    if (++i == FORMULA_COUNT) {
+      i = 0;
+      session.appController().clearHistory();
+    }
+  }
+  const std::uint64_t after = bench::allocationCount();
+  benchmark::DoNotOptimize(textBytes);
+  state.counters["allocs/formula"] =
+      benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_app_type_eval);
 
 }  // namespace

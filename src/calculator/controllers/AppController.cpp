@@ -79,7 +79,6 @@ AppController::AppController(const AppControllerDeps& deps, IScheduler& schedule
 
 AppController::~AppController() {
   timers_.remove(bracketMatchingCall_);
-  timers_.remove(syntaxCheckCall_);
   dropStepListeners();
   for (const Subscription& s : subscriptions_) s.source->removeEventListener(s.id);
 }

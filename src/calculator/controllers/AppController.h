@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -48,7 +50,8 @@ struct EnumType;
 // Reactions after "init": token changes update maxCaretIndex and the syntax flags at once and
 // match brackets 20 ms after the last one (so a burst of deletes matches once); a caret move
 // matches at once and cancels the pending run; results set the display state; the display
-// format picks its number formatter; the lexer follows the math settings.
+// format picks its number formatter; the lexer follows the math settings. There is no
+// delayed syntax check: the flags are brought up to date at every change already.
 //
 // Error notifications of the settings and state controllers are logged at error level:
 // "Failed to load settings: <message>", "Failed to save state: <message>" and the like.
@@ -56,7 +59,6 @@ class AppController : public EventDispatcher {
  public:
   static constexpr const char* INIT = "init";
   static constexpr double BRACKET_MATCHING_DELAY = 20;
-  static constexpr double SYNTAX_CHECK_DELAY = 250;
 
   // The enumerations the shared object parser converts by name.
   static const std::array<const EnumType*, 6>& ENUM_CLASSES();
@@ -119,9 +121,8 @@ class AppController : public EventDispatcher {
   LiveSyntaxChecker* syntaxChecker() const { return syntaxChecker_.get(); }
   PooledFormulaTokenFactory* formulaTokenFactory() const { return formulaTokenFactory_.get(); }
   TimerUtil& timers() { return timers_; }
-  // Whether a bracket matching or a syntax-check call is waiting for its delay.
-  bool isBracketMatchingPending() const { return bracketMatchingCall_ != nullptr; }
-  bool isSyntaxCheckPending() const { return syntaxCheckCall_ != nullptr; }
+  // Whether a delayed bracket matching is waiting for its time.
+  bool isBracketMatchingPending() const { return !std::isnan(bracketMatchingDue_); }
 
  private:
   struct Subscription {
@@ -132,8 +133,11 @@ class AppController : public EventDispatcher {
   AppControllerDeps deps_;
   TimerUtil timers_;
   bool switchLoggingOff_ = true;
+  // The delayed bracket matching: when it is due (NaN: none wanted) and the timer that
+  // will look at it. A new token change only moves the due time; the timer, when it fires
+  // early, waits for the rest.
+  double bracketMatchingDue_ = std::numeric_limits<double>::quiet_NaN();
   TimerHandle* bracketMatchingCall_ = nullptr;
-  TimerHandle* syntaxCheckCall_ = nullptr;
 
   std::unique_ptr<TypeConverter> converter_;
   std::unique_ptr<MathContext> context_;
@@ -178,6 +182,7 @@ class AppController : public EventDispatcher {
   void onDisplayStateChange();
   void onHistoryIndexChange();
   void scheduleBracketMatching();
+  void onBracketMatchingTimer();
   void matchBrackets();
   void caretHome();
 };

@@ -65,9 +65,6 @@ void AppController::onTokensChange() {
   deps_.viewModel->setMaxCaretIndex(deps_.model->numTokens());
   if (FormulaTokenList* tokens = deps_.model->formula().tokens()) syntaxChecker_->updateFlags(*tokens);
   scheduleBracketMatching();
-  timers_.remove(syntaxCheckCall_);
-  // The hook of a syntax check after typing pauses; it checks nothing yet.
-  syntaxCheckCall_ = timers_.delayCall([this] { syntaxCheckCall_ = nullptr; }, SYNTAX_CHECK_DELAY);
 }
 
 void AppController::onResultChange() {
@@ -97,19 +94,28 @@ void AppController::onHistoryIndexChange() {
     model.setFormula(model.editableFormula());
 }
 
+// Replaces the pending bracket matching by one 20 ms from now. Rather than cancelling and
+// scheduling a timer at every key, the one timer in flight is kept and only the due time
+// moves: typing stays cheap, and the matching still runs once, 20 ms after the last change.
 void AppController::scheduleBracketMatching() {
-  timers_.remove(bracketMatchingCall_);
-  bracketMatchingCall_ = timers_.delayCall(
-      [this] {
-        bracketMatchingCall_ = nullptr;
-        matchBrackets();
-      },
-      BRACKET_MATCHING_DELAY);
+  bracketMatchingDue_ = timers_.scheduler().now() + BRACKET_MATCHING_DELAY;
+  if (!bracketMatchingCall_)
+    bracketMatchingCall_ = timers_.delayCall([this] { onBracketMatchingTimer(); }, BRACKET_MATCHING_DELAY);
+}
+
+void AppController::onBracketMatchingTimer() {
+  bracketMatchingCall_ = nullptr;
+  if (std::isnan(bracketMatchingDue_)) return;
+  const double rest = bracketMatchingDue_ - timers_.scheduler().now();
+  if (rest > 0)
+    bracketMatchingCall_ = timers_.delayCall([this] { onBracketMatchingTimer(); }, rest);
+  else
+    matchBrackets();
 }
 
 void AppController::matchBrackets() {
-  timers_.remove(bracketMatchingCall_);
-  bracketMatchingCall_ = nullptr;
+  // Cancels the pending run; a timer still in flight finds nothing to do.
+  bracketMatchingDue_ = std::numeric_limits<double>::quiet_NaN();
   ViewModel& vm = *deps_.viewModel;
   if (FormulaTokenList* tokens = deps_.model->formula().tokens())
     syntaxChecker_->matchBrackets(*tokens, vm.isEditable() ? vm.caretIndex() : -1);

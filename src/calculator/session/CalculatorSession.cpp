@@ -52,9 +52,10 @@ void CalculatorSession::onAppInit() {
 }
 
 void CalculatorSession::settle() {
-  // The longest delay of the application's calls: everything scheduled so far falls due.
-  for (int i = 0; i < 100 && scheduler_.pendingCount() > 0; ++i)
-    scheduler_.advance(AppController::SYNTAX_CHECK_DELAY);
+  // The core's one delayed work is the bracket matching. A timer whose matching a caret move
+  // has done already stays in flight untouched, so the next key need not schedule another.
+  for (int i = 0; i < 100 && appController_.isBracketMatchingPending(); ++i)
+    scheduler_.advance(AppController::BRACKET_MATCHING_DELAY);
 }
 
 bool CalculatorSession::keyDown(int code) {

@@ -25,8 +25,8 @@ namespace abacor {
 // and the keypad are made and the saved state is loaded, which enables input. No release notes are shown
 // (there is no pop-up), so the stored state is left as it is.
 //
-// Time runs on a manual clock: settle() lets every delayed call run (bracket matching), as a
-// pause after a key press would. The command line, the tests and the benchmarks drive it.
+// Time runs on a manual clock: settle() lets the delayed work run (the bracket matching), as
+// a pause after a key press would. The command line, the tests and the benchmarks drive it.
 //
 //   CalculatorSession s(std::make_shared<FileStorageService>(dir));
 //   s.start();
@@ -41,7 +41,7 @@ class CalculatorSession {
 
   // Runs the start-up up to the loaded state. Returns whether input is enabled then.
   bool start();
-  // Runs what the delayed calls have pending.
+  // Runs the delayed work that is pending (the bracket matching), as a pause would.
   void settle();
 
   // One key-down through the keypad's shortcut map, then a pause; true when a shortcut ran.

@@ -18,8 +18,8 @@ namespace abacor {
 // character, each after any of "Ctrl+", "Alt+", "Shift+":
 //   "5<Ctrl+S>"     → 5, Ctrl+S          "<Alt+Shift+5>" → 5 with Alt and Shift
 //   "<Ctrl+=>"      → Ctrl+"="           "<Ctrl++>"      → Ctrl+Shift+"=" (the key of "+")
-// Letters in a chord name their key whatever their case (<Ctrl+s> is <Ctrl+S>). Names are
-// matched without regard to case. Other characters (controls, non-ASCII bytes) press no key.
+// Letters in a chord name their key whatever their case (<Ctrl+s> is <Ctrl+S>); the keys
+// are those of UsKeyboard. Other characters (controls, non-ASCII bytes) press no key.
 //
 // A chord that names no key (<Foo>, <Ctrl+>, a "<" without its ">") makes the whole line
 // unknown: parse gives no codes and the chord's text, "<Foo>".

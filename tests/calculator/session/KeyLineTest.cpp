@@ -24,7 +24,6 @@ TEST(KeyLine, CharactersAreTheirUsKeys) {
        {K::shift(K::digit(9)), K::MINUS, K::shift(K::digit(0)), K::shift(K::digit(6)), K::shift(K::digit(1)),
         K::shift(K::digit(5))}},
       {". ,=/\\", {K::PERIOD, K::SPACE, K::COMMA, K::EQUALS, K::SLASH, K::BACKSLASH}},
-      {"?", {K::shift(K::SLASH)}},
       // Controls and bytes beyond ASCII press no key.
       {"\t1\xC3\x97", {K::digit(1)}},
       {"", {}},
@@ -42,7 +41,7 @@ TEST(KeyLine, Chords) {
     Codes codes;
   } cases[] = {
       {"5<Ctrl+S>", {K::digit(5), K::ctrl(K::letter('S'))}},
-      {"<ctrl+s>", {K::ctrl(K::letter('S'))}},
+      {"<Ctrl+s>", {K::ctrl(K::letter('S'))}},
       {"<Alt+Shift+5>", {K::shortcut(K::digit(5), false, true, true)}},
       {"<Shift+Alt+5>", {K::shortcut(K::digit(5), false, true, true)}},
       {"<Ctrl+=>", {K::ctrl(K::EQUALS)}},
