@@ -1,6 +1,10 @@
 # Debian packages the build and the tests need; sourced by the scripts.
 ABACOR_PACKAGES=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   liblzma-dev nlohmann-json3-dev libmuparser-dev)
+# The fuzz targets (scripts/fuzz) need clang with its libFuzzer and sanitizer runtimes.
+ABACOR_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# scripts/bench reads the benchmarks' JSON results with jq.
+ABACOR_BENCH_PACKAGES=(jq)
 
 # Installs whatever of the given packages is missing (as root, or through sudo).
 abacor_install_packages() {

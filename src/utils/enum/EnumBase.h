@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "utils/Errors.h"
 #include "utils/enum/IEnum.h"
@@ -36,7 +37,10 @@ class EnumBase : public IEnum {
  public:
   constexpr EnumBase(const EnumLock& lock, const EnumType& type, const char* name, int declaredOrdinal = -1)
       : type_(&type), name_(name), declaredOrdinal_(declaredOrdinal) {
-    if (&lock != type.lock) throw EnumError("Illegal enum constructor access.");
+    // The class constants are constant-initialised before their enumeration's EnumType can
+    // be read in a constant expression (it is no constexpr variable), so only values made at
+    // run time are checked here; the constants pass their own class's private lock.
+    if (!std::is_constant_evaluated() && &lock != type.lock) throw EnumError("Illegal enum constructor access.");
   }
   EnumBase(const EnumBase&) = delete;
   EnumBase& operator=(const EnumBase&) = delete;

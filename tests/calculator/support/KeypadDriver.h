@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "calculator/controllers/AppController.h"
+#include "calculator/controllers/KeypadController.h"
+#include "calculator/data/Model.h"
+#include "calculator/data/ViewModel.h"
+#include "calculator/keypad/KeypadState.h"
+#include "calculator/math/Formula.h"
+#include "calculator/math/tokens/FormulaTokenList.h"
+#include "calculator/math/tokens/PooledFormulaTokenFactory.h"
+#include "calculator/session/CalculatorSession.h"
+#include "io/MemoryStorageService.h"
+#include "math/expression/MathParser.h"
+#include "math/expression/tokens/MathToken.h"
+#include "math/expression/tokens/PooledMathTokenFactory.h"
+
+namespace abacor {
+
+// One app core without views, started on storage in memory, driven through its keypad:
+// the fixture of the key-mashing soak test and of fuzz_formula.
+//
+// brokenInvariant() names the first rule of the models that the state breaks, or gives "":
+//   - the caret lies within 0 … maxCaretIndex, and maxCaretIndex is the number of tokens;
+//   - every function-paren token is followed by its "(", and the caret never stands
+//     between the two;
+//   - historyIndex lies within 0 … maxHistoryIndex, maxHistoryIndex is the number of
+//     history items, and the shown formula is history item historyIndex below the maximum,
+//     the editable formula at it;
+//   - every formula token belongs to exactly one formula, and every token the pooled
+//     factory made is in a formula or back in its pool.
+class KeypadDriver {
+ public:
+  KeypadDriver()
+      : session_(std::make_shared<MemoryStorageService>()), started_(session_.start()) {}
+
+  bool started() const { return started_; }
+  CalculatorSession& session() { return session_; }
+  KeypadState& keypad() { return session_.keypad(); }
+  Model& model() { return session_.model(); }
+  ViewModel& viewModel() { return session_.viewModel(); }
+
+  // Tokens the pooled math token factory of the parser has made new so far.
+  std::uint64_t mathTokensCreated() {
+    auto* factory = dynamic_cast<PooledMathTokenFactory*>(session_.appController().mathParser()->tokenFactory());
+    return factory ? factory->createdCount() : 0;
+  }
+  std::size_t formulaTokensCreated() { return session_.appController().formulaTokenFactory()->createdCount(); }
+
+  std::string brokenInvariant() {
+    const Model& m = model();
+    const ViewModel& vm = viewModel();
+    const std::int32_t n = m.numTokens();
+    if (vm.maxCaretIndex() != n) return "maxCaretIndex " + std::to_string(vm.maxCaretIndex()) + " for " +
+                                        std::to_string(n) + " tokens";
+    if (vm.caretIndex() < 0 || vm.caretIndex() > vm.maxCaretIndex())
+      return "caret " + std::to_string(vm.caretIndex()) + " outside 0 … " + std::to_string(vm.maxCaretIndex());
+    for (std::int32_t i = 0; i < n; ++i) {
+      if (m.getTokenAt(i).token()->type() != MathToken::FUN_PAREN) continue;
+      if (i + 1 >= n || m.getTokenAt(i + 1).token()->type() != MathToken::LEFT_PAREN)
+        return "function-paren token at " + std::to_string(i) + " without its parenthesis";
+      if (vm.caretIndex() == i + 1) return "caret between a function and its parenthesis at " + std::to_string(i);
+    }
+    const std::int32_t items = m.numHistoryItems();
+    if (vm.maxHistoryIndex() != items)
+      return "maxHistoryIndex " + std::to_string(vm.maxHistoryIndex()) + " for " + std::to_string(items) + " items";
+    if (vm.historyIndex() < 0 || vm.historyIndex() > vm.maxHistoryIndex())
+      return "historyIndex " + std::to_string(vm.historyIndex()) + " outside 0 … " +
+             std::to_string(vm.maxHistoryIndex());
+    if (vm.historyIndex() < items) {
+      if (&m.formula() != &m.getHistoryItemAt(vm.historyIndex()))
+        return "history item " + std::to_string(vm.historyIndex()) + " is not the shown formula";
+    } else if (!m.isEditableFormulaShown()) {
+      return "the editable formula is not shown at the end of the history";
+    }
+    return ownershipProblem();
+  }
+
+ private:
+  CalculatorSession session_;
+  bool started_;
+
+  std::string ownershipProblem() {
+    const Model& m = model();
+    std::unordered_set<const FormulaToken*> owned;
+    auto collect = [&owned](const Formula& formula) -> bool {
+      if (formula.tokens() == nullptr) return true;
+      for (const auto& token : *formula.tokens())
+        if (!owned.insert(token.get()).second) return false;
+      return true;
+    };
+    if (!collect(m.editableFormula())) return "a formula token is held twice (editable formula)";
+    for (std::int32_t k = 0; k < m.numHistoryItems(); ++k)
+      if (!collect(m.getHistoryItemAt(k))) return "a formula token is held twice (history item)";
+    const PooledFormulaTokenFactory& factory = *session_.appController().formulaTokenFactory();
+    if (owned.size() + factory.poolSize() != factory.createdCount())
+      return std::to_string(factory.createdCount()) + " formula tokens made, " + std::to_string(owned.size()) +
+             " in formulas, " + std::to_string(factory.poolSize()) + " pooled";
+    return "";
+  }
+};
+
+}  // namespace abacor
