@@ -11,19 +11,21 @@ namespace {
 
 AppControllerDeps depsOf(Model& model, ViewModel& viewModel, ChangeLogModel& changeLogModel,
                          SettingsModel& settingsModel, SettingsController& settingsController,
-                         StateController& stateController, ChangeLogController& changeLogController) {
+                         StateController& stateController, ChangeLogController& changeLogController,
+                         IPopUpController* popUps) {
   return {&model,           &viewModel,           &changeLogModel, &settingsModel, &settingsController,
-          &stateController, &changeLogController, nullptr};
+          &stateController, &changeLogController, popUps};
 }
 
 }  // namespace
 
-CalculatorSession::CalculatorSession(std::shared_ptr<IStorageService> storage, bool keepLogging)
+CalculatorSession::CalculatorSession(std::shared_ptr<IStorageService> storage, bool keepLogging,
+                                     IPopUpController* popUps)
     : settingsController_(settingsModel_),
       stateController_(model_),
       changeLogController_(changeLogModel_),
       appController_(depsOf(model_, viewModel_, changeLogModel_, settingsModel_, settingsController_,
-                            stateController_, changeLogController_),
+                            stateController_, changeLogController_, popUps),
                      scheduler_) {
   if (storage) {
     settingsController_.setStorageService(storage);
@@ -46,7 +48,7 @@ bool CalculatorSession::start() {
 void CalculatorSession::onAppInit() {
   Logger::info(this, "AppController initialized.");
   keypadController_ =
-      std::make_unique<KeypadController>(model_, viewModel_, settingsModel_, appController_, nullptr);
+      std::make_unique<KeypadController>(model_, viewModel_, settingsModel_, appController_, appController_.deps().popUpController);
   keypad_ = std::make_unique<KeypadState>(model_, viewModel_, *keypadController_, MathTokenCache::instance());
   appController_.loadState();
 }

@@ -22,8 +22,8 @@ namespace abacor {
 // The whole calculator without views, started as the app starts it: the models, then the
 // settings, state and change-log controllers and the application controller, which loads
 // the settings, opens the state and builds the engine; on its "init" the keypad controller
-// and the keypad are made and the saved state is loaded, which enables input. No release notes are shown
-// (there is no pop-up), so the stored state is left as it is.
+// and the keypad are made and the saved state is loaded, which enables input. Without pop-ups
+// no release notes are shown, so the stored state is left as it is.
 //
 // Time runs on a manual clock: settle() lets the delayed work run (the bracket matching), as
 // a pause after a key press would. The command line, the tests and the benchmarks drive it.
@@ -34,7 +34,9 @@ namespace abacor {
 class CalculatorSession {
  public:
   // Slots live in the storage service; none: the default service (the per-user data folder).
-  explicit CalculatorSession(std::shared_ptr<IStorageService> storage = nullptr, bool keepLogging = false);
+  // With pop-ups, the release notes are shown after an update.
+  explicit CalculatorSession(std::shared_ptr<IStorageService> storage = nullptr, bool keepLogging = false,
+                             IPopUpController* popUps = nullptr);
   ~CalculatorSession();
   CalculatorSession(const CalculatorSession&) = delete;
   CalculatorSession& operator=(const CalculatorSession&) = delete;

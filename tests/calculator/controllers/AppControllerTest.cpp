@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "calculator/controllers/AppController.h"
+#include "calculator/controllers/IPopUpController.h"
 #include "calculator/data/constants/CalcMode.h"
 #include "calculator/data/constants/DisplayState.h"
 #include "calculator/data/constants/ResultDisplayFormat.h"
@@ -343,6 +344,63 @@ TEST(AppControllerStartUp, SaveFailuresAreLogged) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].rfind("AppController: Failed to save state: ", 0), 0u) << lines[0];
   EXPECT_EQ(lines[1].rfind("AppController: Failed to save settings: ", 0), 0u) << lines[1];
+}
+
+}  // namespace
+}  // namespace abacor
+
+namespace abacor {
+namespace {
+
+// Shows the release notes by recording them; closing them saves the state, as the alert does.
+struct RecordingPopUps : IPopUpController {
+  std::vector<std::vector<ChangeLogEntry>> shown;
+  AppController* closeWith = nullptr;
+  void showChangeLog(const std::vector<ChangeLogEntry>& entries) override {
+    shown.push_back(entries);
+    if (closeWith) closeWith->saveState();
+  }
+};
+
+TEST(AppControllerStartUp, ReleaseNotesAfterAnUpdateUntilTheyAreClosed) {
+  LogCapture log{{LogLevel::ERR}};
+  auto storage = std::make_shared<MemoryStorageService>();
+  for (int run = 0; run < 2; ++run) {
+    // Not closed: the next start offers them again.
+    RecordingPopUps popUps;
+    CalculatorSession session(storage, false, &popUps);
+    session.start();
+    ASSERT_EQ(popUps.shown.size(), 1u) << run;
+    ASSERT_FALSE(popUps.shown[0].empty());
+    for (const ChangeLogEntry& e : popUps.shown[0]) {
+      EXPECT_GT(e.version().versionCode(), 2001);
+      EXPECT_LE(e.version().versionCode(), 3009);
+    }
+  }
+  {
+    RecordingPopUps popUps;
+    CalculatorSession session(storage, false, &popUps);
+    popUps.closeWith = &session.appController();
+    session.start();
+    EXPECT_EQ(popUps.shown.size(), 1u);
+  }
+  RecordingPopUps popUps;
+  CalculatorSession session(storage, false, &popUps);
+  session.start();
+  EXPECT_TRUE(popUps.shown.empty());
+  EXPECT_EQ(session.model().lastAppVersion(), 3009);
+  EXPECT_TRUE(log.take().empty());
+}
+
+TEST(AppControllerStartUp, AStateThatFailsToLoadShowsNoReleaseNotes) {
+  LogCapture log{{LogLevel::ERR}};
+  TempDir dir;
+  TempDir::write(dir.file("state.slot"), "");
+  RecordingPopUps popUps;
+  CalculatorSession session(std::make_shared<FileStorageService>(dir.path()), true, &popUps);
+  EXPECT_TRUE(session.start());
+  EXPECT_TRUE(popUps.shown.empty());
+  EXPECT_EQ(log.take(), std::vector<std::string>{"AppController: Failed to load state: The slot file is empty."});
 }
 
 }  // namespace
