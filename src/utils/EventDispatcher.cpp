@@ -4,57 +4,90 @@
 
 namespace abacor {
 
-ListenerId EventDispatcher::addEventListener(const std::string& type, EventListener listener) {
+// Length and a few characters: enough to tell a dispatcher's names apart in most cases,
+// and far cheaper than hashing every byte; equal keys are confirmed by comparing the names.
+std::size_t EventDispatcher::keyOf(std::string_view type) {
+  std::size_t n = type.size();
+  if (n == 0) return 0;
+  return n | static_cast<std::size_t>(static_cast<unsigned char>(type[0])) << 16 |
+         static_cast<std::size_t>(static_cast<unsigned char>(type[n / 2])) << 24 |
+         static_cast<std::size_t>(static_cast<unsigned char>(type[n / 3])) << 32 |
+         static_cast<std::size_t>(static_cast<unsigned char>(type[n > 7 ? n - 7 : 0])) << 40;
+}
+
+EventDispatcher::Channel* EventDispatcher::find(std::string_view type) const {
+  const std::size_t key = keyOf(type);
+  for (const auto& channel : channels_)
+    if (channel->key == key && channel->type == type) return channel.get();
+  return nullptr;
+}
+
+ListenerId EventDispatcher::addEventListener(std::string_view type, EventListener listener) {
   ListenerId id = nextId_++;
-  entries_.push_back(Entry{id, type, std::make_shared<EventListener>(std::move(listener))});
+  Channel* channel = find(type);
+  if (channel == nullptr) {
+    channels_.push_back(std::make_unique<Channel>(Channel{keyOf(type), std::string(type), {}}));
+    channel = channels_.back().get();
+  }
+  channel->entries.push_back(Entry{id, std::make_unique<EventListener>(std::move(listener))});
   return id;
 }
 
 void EventDispatcher::removeEventListener(ListenerId id) {
-  for (auto& entry : entries_) {
-    if (entry.id == id && !entry.removed) {
-      entry.removed = true;
-      needsCompaction_ = true;
+  for (auto& channel : channels_) {
+    for (auto& entry : channel->entries) {
+      if (entry.id == id && !entry.removed) {
+        entry.removed = true;
+        needsCompaction_ = true;
+      }
     }
   }
   if (deliveryDepth_ == 0) compact();
 }
 
 void EventDispatcher::removeAllEventListeners() {
-  for (auto& entry : entries_) entry.removed = true;
+  for (auto& channel : channels_)
+    for (auto& entry : channel->entries) entry.removed = true;
   needsCompaction_ = true;
   if (deliveryDepth_ == 0) compact();
 }
 
-bool EventDispatcher::hasEventListener(const std::string& type) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [&](const Entry& e) { return !e.removed && e.type == type; });
+bool EventDispatcher::hasEventListener(std::string_view type) const {
+  const Channel* channel = find(type);
+  if (channel == nullptr) return false;
+  return std::any_of(channel->entries.begin(), channel->entries.end(),
+                     [](const Entry& e) { return !e.removed; });
 }
 
-void EventDispatcher::dispatchEvent(const std::string& type, const std::any& payload) {
-  // Entries are only ever appended or marked removed while a delivery runs, so walking by
-  // index up to the count at the start visits exactly the listeners registered before it.
-  const std::size_t count = entries_.size();
+void EventDispatcher::dispatchEvent(std::string_view type, const std::any& payload) {
+  Channel* channel = find(type);
+  if (channel == nullptr) return;
+  // Channels stay put when names are added, and entries are only appended or marked removed
+  // while a delivery runs; so walking by index up to the count at the start visits exactly
+  // the listeners registered before it.
+  std::vector<Entry>& entries = channel->entries;
+  const std::size_t count = entries.size();
+  Event event{channel->type, *this, payload};
   ++deliveryDepth_;
-  Event event{type, *this, payload};
   try {
     for (std::size_t i = 0; i < count; ++i) {
-      if (entries_[i].removed || entries_[i].type != type) continue;
-      std::shared_ptr<EventListener> keep = entries_[i].listener;
-      (*keep)(event);
+      if (entries[i].removed) continue;
+      EventListener* listener = entries[i].listener.get();
+      (*listener)(event);
     }
   } catch (...) {
-    --deliveryDepth_;
-    if (deliveryDepth_ == 0) compact();
+    if (--deliveryDepth_ == 0) compact();
     throw;
   }
-  --deliveryDepth_;
-  if (deliveryDepth_ == 0) compact();
+  if (--deliveryDepth_ == 0) compact();
 }
 
 void EventDispatcher::compact() {
   if (!needsCompaction_) return;
-  std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+  // Emptied names keep their (empty) channels: a channel is never freed while the
+  // dispatcher lives, so no delivery can lose the list it walks.
+  for (auto& channel : channels_)
+    std::erase_if(channel->entries, [](const Entry& e) { return e.removed; });
   needsCompaction_ = false;
 }
 

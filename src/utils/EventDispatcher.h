@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace abacor {
@@ -26,6 +27,10 @@ using ListenerId = std::uint64_t;
 // listeners, itself included, while a notification is being delivered: a listener removed
 // during delivery is not called afterwards; one added during delivery is first called by
 // the next dispatch.
+//
+// Dispatching is on the path of every key press (a key announces several property changes),
+// so it allocates nothing: names are looked up as views, and a name nobody listens to costs
+// one hash lookup.
 class EventDispatcher {
  public:
   EventDispatcher() = default;
@@ -33,26 +38,38 @@ class EventDispatcher {
   EventDispatcher& operator=(const EventDispatcher&) = delete;
   virtual ~EventDispatcher() = default;
 
-  ListenerId addEventListener(const std::string& type, EventListener listener);
+  ListenerId addEventListener(std::string_view type, EventListener listener);
   // Removes the listener with that id; an unknown id is ignored.
   void removeEventListener(ListenerId id);
   void removeAllEventListeners();
-  bool hasEventListener(const std::string& type) const;
+  bool hasEventListener(std::string_view type) const;
 
-  void dispatchEvent(const std::string& type, const std::any& payload = {});
+  void dispatchEvent(std::string_view type, const std::any& payload = {});
 
  private:
   struct Entry {
     ListenerId id;
-    std::string type;
-    std::shared_ptr<EventListener> listener;
+    // Boxed so that a listener stays in place while it runs, even when a listener it calls
+    // adds more listeners of the same name and the list grows.
+    std::unique_ptr<EventListener> listener;
     bool removed = false;
   };
-  std::vector<Entry> entries_;
+  // The listeners of one name. Removed entries are only marked while a delivery runs and
+  // are erased when the outermost delivery ends, so indices stay valid during delivery.
+  struct Channel {
+    std::size_t key;
+    std::string type;
+    std::vector<Entry> entries;
+  };
+  // A dispatcher has a dozen names or so, so a scan over a cheap key beats a hash table; the
+  // channels are boxed so that adding a name during delivery moves none of them.
+  std::vector<std::unique_ptr<Channel>> channels_;
   ListenerId nextId_ = 1;
   int deliveryDepth_ = 0;
   bool needsCompaction_ = false;
 
+  static std::size_t keyOf(std::string_view type);
+  Channel* find(std::string_view type) const;
   void compact();
 };
 
