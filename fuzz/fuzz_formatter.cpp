@@ -48,12 +48,18 @@ FormatValue argument(std::string_view part, bool nested) {
   const std::string_view rest = part.substr(1);
   const double read = number(NumUtil::parseNumber(rest), nested);
   switch (static_cast<unsigned char>(part[0]) % 9) {
-    case 0: return FormatValue();
-    case 1: return FormatValue(rest.size() % 2 == 1);
-    case 2: return FormatValue(read);
-    case 3: return FormatValue(number(rawNumber(rest), nested));
-    case 4: return FormatValue(std::string(rest));
-    case 5: return FormatValue::list({read, std::string(rest), nullptr});
+    case 0:
+      return FormatValue();
+    case 1:
+      return FormatValue(rest.size() % 2 == 1);
+    case 2:
+      return FormatValue(read);
+    case 3:
+      return FormatValue(number(rawNumber(rest), nested));
+    case 4:
+      return FormatValue(std::string(rest));
+    case 5:
+      return FormatValue::list({read, std::string(rest), nullptr});
     case 6:
       return FormatValue::object(
           {{"name", std::string(rest)}, {"n", read}, {"items", FormatValue::list({1, "two", true})}});
@@ -61,13 +67,15 @@ FormatValue argument(std::string_view part, bool nested) {
       const double t = NumUtil::parseNumber(rest);
       return FormatValue::date(std::isfinite(t) && std::fabs(t) < 1e15 ? static_cast<std::int64_t>(t) : 0);
     }
-    default: return FormatValue(static_cast<double>(static_cast<unsigned char>(rest.empty() ? 0 : rest[0])));
+    default:
+      return FormatValue(static_cast<double>(static_cast<unsigned char>(rest.empty() ? 0 : rest[0])));
   }
 }
 
 // Whether a "{" follows a ":" before the next "}": a nested field in a specification.
 bool hasNestedField(std::string_view text) {
-  for (std::size_t colon = text.find(':'); colon != std::string_view::npos; colon = text.find(':', colon + 1)) {
+  for (std::size_t colon = text.find(':'); colon != std::string_view::npos;
+       colon = text.find(':', colon + 1)) {
     const std::size_t open = text.find('{', colon), close = text.find('}', colon);
     if (open != std::string_view::npos && open < close) return true;
   }

@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < size; ++i) {
       act(app, data[i]);
       const std::string broken = app.brokenInvariant();
-      fuzzCheck(broken.empty(), "an invariant of the models broke", "after action " + std::to_string(i) + ": " + broken);
+      fuzzCheck(broken.empty(), "an invariant of the models broke",
+                "after action " + std::to_string(i) + ": " + broken);
     }
   } catch (const std::exception& e) {
     fuzzFail("an exception escaped the keypad", std::string(typeid(e).name()) + ": " + e.what());

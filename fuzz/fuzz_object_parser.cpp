@@ -2,9 +2,9 @@
 // lenient and by a strict object parser.
 //
 // Checks: nothing crashes; the only errors that escape are a JSON syntax error or a number
-// out of range of the JSON reader (nothing is copied then), the plain Error of a refused downgrade, and, from the strict parser only,
-// ObjectParserError; settings that parsed are stored as a text that parses again, strictly,
-// onto a fresh model, to the same settings.
+// out of range of the JSON reader (nothing is copied then), the plain Error of a refused downgrade, and, from
+// the strict parser only, ObjectParserError; settings that parsed are stored as a text that parses again,
+// strictly, onto a fresh model, to the same settings.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -53,7 +53,8 @@ bool parseOnto(std::string_view text, ITypedObject& target, bool strict) {
     fuzzCheck(typeid(e) == typeid(Error), "an error of another class escaped the object parser",
               std::string(typeid(e).name()) + ": " + e.what());
   } catch (const std::exception& e) {
-    fuzzFail("a foreign exception escaped the object parser", std::string(typeid(e).name()) + ": " + e.what());
+    fuzzFail("a foreign exception escaped the object parser",
+             std::string(typeid(e).name()) + ": " + e.what());
   }
   return false;
 }

@@ -98,11 +98,16 @@ nlohmann::json record(nlohmann::json data, bool lzma) {
 std::optional<std::string> slotFile(unsigned mode, std::string_view bytes) {
   const auto binary = [](std::vector<std::uint8_t> b) { return nlohmann::json::binary(std::move(b)); };
   switch (mode % 6) {
-    case 0: return std::string(bytes);
-    case 1: return withHeader(bytes);
-    case 2: return SlotFile::encode(record(binary({bytes.begin(), bytes.end()}), true));
-    case 3: return SlotFile::encode(record(binary(compressed(bytes)), true));
-    case 4: return SlotFile::encode(record(std::string(bytes), false));
+    case 0:
+      return std::string(bytes);
+    case 1:
+      return withHeader(bytes);
+    case 2:
+      return SlotFile::encode(record(binary({bytes.begin(), bytes.end()}), true));
+    case 3:
+      return SlotFile::encode(record(binary(compressed(bytes)), true));
+    case 4:
+      return SlotFile::encode(record(std::string(bytes), false));
     default: {
       nlohmann::json any = nlohmann::json::parse(bytes, nullptr, false);
       if (any.is_discarded()) return std::nullopt;
@@ -114,8 +119,9 @@ std::optional<std::string> slotFile(unsigned mode, std::string_view bytes) {
 struct Events {
   std::vector<std::string> names;
   explicit Events(EventDispatcher& source) {
-    for (const char* type : {CorvaneEventType::LOAD, CorvaneEventType::LOAD_ERROR, CorvaneEventType::PARSE_ERROR,
-                             CorvaneEventType::SAVE, CorvaneEventType::SAVE_ERROR})
+    for (const char* type :
+         {CorvaneEventType::LOAD, CorvaneEventType::LOAD_ERROR, CorvaneEventType::PARSE_ERROR,
+          CorvaneEventType::SAVE, CorvaneEventType::SAVE_ERROR})
       source.addEventListener(type, [this](const Event& e) { names.push_back(e.type); });
   }
   // "load", "loadError" or "parseError"; fails on any other sequence.
@@ -174,7 +180,8 @@ void loadState(const std::string& file) {
   Events events(controller);
   controller.load();
   const std::string outcome = events.outcome();
-  if (outcome == "loadError") fuzzCheck(model.version == StateModel::UNSET, "a failed state load set the version");
+  if (outcome == "loadError")
+    fuzzCheck(model.version == StateModel::UNSET, "a failed state load set the version");
   if (outcome == "parseError") fuzzCheck(model.version == 0, "a state that did not parse gave a version");
   fuzzCheck(fs->changes == 0, "loading the state changed the data folder");
 }

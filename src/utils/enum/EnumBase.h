@@ -40,7 +40,8 @@ class EnumBase : public IEnum {
     // The class constants are constant-initialised before their enumeration's EnumType can
     // be read in a constant expression (it is no constexpr variable), so only values made at
     // run time are checked here; the constants pass their own class's private lock.
-    if (!std::is_constant_evaluated() && &lock != type.lock) throw EnumError("Illegal enum constructor access.");
+    if (!std::is_constant_evaluated() && &lock != type.lock)
+      throw EnumError("Illegal enum constructor access.");
   }
   EnumBase(const EnumBase&) = delete;
   EnumBase& operator=(const EnumBase&) = delete;

@@ -35,8 +35,7 @@ namespace abacor {
 //     factory made is in a formula or back in its pool.
 class KeypadDriver {
  public:
-  KeypadDriver()
-      : session_(std::make_shared<MemoryStorageService>()), started_(session_.start()) {}
+  KeypadDriver() : session_(std::make_shared<MemoryStorageService>()), started_(session_.start()) {}
 
   bool started() const { return started_; }
   CalculatorSession& session() { return session_; }
@@ -46,28 +45,34 @@ class KeypadDriver {
 
   // Tokens the pooled math token factory of the parser has made new so far.
   std::uint64_t mathTokensCreated() {
-    auto* factory = dynamic_cast<PooledMathTokenFactory*>(session_.appController().mathParser()->tokenFactory());
+    auto* factory =
+        dynamic_cast<PooledMathTokenFactory*>(session_.appController().mathParser()->tokenFactory());
     return factory ? factory->createdCount() : 0;
   }
-  std::size_t formulaTokensCreated() { return session_.appController().formulaTokenFactory()->createdCount(); }
+  std::size_t formulaTokensCreated() {
+    return session_.appController().formulaTokenFactory()->createdCount();
+  }
 
   std::string brokenInvariant() {
     const Model& m = model();
     const ViewModel& vm = viewModel();
     const std::int32_t n = m.numTokens();
-    if (vm.maxCaretIndex() != n) return "maxCaretIndex " + std::to_string(vm.maxCaretIndex()) + " for " +
-                                        std::to_string(n) + " tokens";
+    if (vm.maxCaretIndex() != n)
+      return "maxCaretIndex " + std::to_string(vm.maxCaretIndex()) + " for " + std::to_string(n) + " tokens";
     if (vm.caretIndex() < 0 || vm.caretIndex() > vm.maxCaretIndex())
-      return "caret " + std::to_string(vm.caretIndex()) + " outside 0 … " + std::to_string(vm.maxCaretIndex());
+      return "caret " + std::to_string(vm.caretIndex()) + " outside 0 … " +
+             std::to_string(vm.maxCaretIndex());
     for (std::int32_t i = 0; i < n; ++i) {
       if (m.getTokenAt(i).token()->type() != MathToken::FUN_PAREN) continue;
       if (i + 1 >= n || m.getTokenAt(i + 1).token()->type() != MathToken::LEFT_PAREN)
         return "function-paren token at " + std::to_string(i) + " without its parenthesis";
-      if (vm.caretIndex() == i + 1) return "caret between a function and its parenthesis at " + std::to_string(i);
+      if (vm.caretIndex() == i + 1)
+        return "caret between a function and its parenthesis at " + std::to_string(i);
     }
     const std::int32_t items = m.numHistoryItems();
     if (vm.maxHistoryIndex() != items)
-      return "maxHistoryIndex " + std::to_string(vm.maxHistoryIndex()) + " for " + std::to_string(items) + " items";
+      return "maxHistoryIndex " + std::to_string(vm.maxHistoryIndex()) + " for " + std::to_string(items) +
+             " items";
     if (vm.historyIndex() < 0 || vm.historyIndex() > vm.maxHistoryIndex())
       return "historyIndex " + std::to_string(vm.historyIndex()) + " outside 0 … " +
              std::to_string(vm.maxHistoryIndex());
@@ -98,8 +103,8 @@ class KeypadDriver {
       if (!collect(m.getHistoryItemAt(k))) return "a formula token is held twice (history item)";
     const PooledFormulaTokenFactory& factory = *session_.appController().formulaTokenFactory();
     if (owned.size() + factory.poolSize() != factory.createdCount())
-      return std::to_string(factory.createdCount()) + " formula tokens made, " + std::to_string(owned.size()) +
-             " in formulas, " + std::to_string(factory.poolSize()) + " pooled";
+      return std::to_string(factory.createdCount()) + " formula tokens made, " +
+             std::to_string(owned.size()) + " in formulas, " + std::to_string(factory.poolSize()) + " pooled";
     return "";
   }
 };
