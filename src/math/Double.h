@@ -210,6 +210,7 @@ class Double {
   const SimpleBigDecimal& printForReading(bool reference) const;
   void correctReading(std::string_view digits, std::int32_t e, int s, bool reference);
   void resolveHalfway(std::string_view digits, std::int32_t e, int s, int dir, double q, bool reference);
+  void settleNearTie(std::string_view digits, std::int32_t e);
 
   std::uint32_t w32_;
   std::uint32_t w0_;

@@ -1,6 +1,9 @@
 // Exact reading of decimal text into a Double.
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <system_error>
 #include <string>
 
 #include "math/Double.h"
@@ -21,6 +24,16 @@ struct NumberParts {
 };
 
 std::string& digitBuffer() {
+  static std::string buffer = [] {
+    std::string b;
+    b.reserve(64);
+    return b;
+  }();
+  return buffer;
+}
+
+// The whole text's digits and exponent for the check of near-halfway readings.
+std::string& nearTieBuffer() {
   static std::string buffer = [] {
     std::string b;
     b.reserve(64);
@@ -249,7 +262,58 @@ Double& Double::parseDoubleImpl(std::string_view text, bool reference) {
   if (std::isinf(v) || std::fabs(v) <= PD_TRUSTED_RANGE) return *this;
 
   correctReading(digits, e, s, reference);
+  settleNearTie(digits, e);
   return *this;
+}
+
+namespace {
+
+// Whether the decimal digits d × 10^e (first digit at exponent e) are exactly the midpoint
+// of the two doubles a and b. The midpoint has one bit more than a double, which a long
+// double holds exactly, and glibc prints a long double's exact expansion.
+bool isExactMidpoint(std::string_view d, std::int32_t e, double a, double b) {
+  static_assert(LDBL_MANT_DIG >= 54, "the midpoint of two doubles must fit a long double");
+  if (std::nextafter(a, b) != b) return false;
+  const long double mid = (static_cast<long double>(a) + static_cast<long double>(b)) / 2;
+  char text[1200];  // the longest expansion, a subnormal midpoint, has about 770 digits
+  const int n = std::snprintf(text, sizeof text, "%.1100Le", std::fabs(mid));
+  if (n <= 0 || n >= static_cast<int>(sizeof text)) return false;
+  const std::string_view all(text, static_cast<std::size_t>(n));
+  const std::size_t ePos = all.find('e');
+  std::string_view mantissa = all.substr(0, ePos);
+  int midExp = 0;
+  std::from_chars(all.data() + ePos + (all[ePos + 1] == '+' ? 2 : 1), all.data() + all.size(), midExp);
+  while (!d.empty() && d.back() == '0') d.remove_suffix(1);
+  while (!mantissa.empty() && (mantissa.back() == '0' || mantissa.back() == '.')) mantissa.remove_suffix(1);
+  if (midExp != e || d.empty() || mantissa.empty() || d[0] != mantissa[0]) return false;
+  return mantissa.size() > 2 ? d.substr(1) == mantissa.substr(2) : d.size() == 1;
+}
+
+}  // namespace
+
+// The windowed correction measures the distance to the candidates with a 9-digit window and
+// a rounding term, so for an input within a few window units of a midpoint that is not
+// exactly on it, it can settle on the farther double (9999999999999998.99999997932 read as
+// 1e16). The reading must give the nearest double; only exact midpoints are left to the
+// correction's own rule. So the result is checked against the correctly rounded conversion
+// of the whole text, which allocates nothing, and replaced unless the input is exactly
+// halfway between the two.
+void Double::settleNearTie(std::string_view d, std::int32_t e) {
+  char text[40];
+  std::string& scratch = nearTieBuffer();
+  scratch.assign(d);
+  const std::int32_t scale = e - static_cast<std::int32_t>(d.size() - 1);
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, scale);
+  if (ec != std::errc{}) return;
+  scratch += 'e';
+  scratch.append(text, end);
+  double nearest = 0;
+  const auto result = std::from_chars(scratch.data(), scratch.data() + scratch.size(), nearest);
+  if (result.ec != std::errc{}) return;
+  const double current = std::fabs(number());
+  if (nearest == current) return;
+  if (isExactMidpoint(d, e, std::fmin(current, nearest), std::fmax(current, nearest))) return;
+  setNumber(std::signbit(number()) ? -nearest : nearest);
 }
 
 const SimpleBigDecimal& Double::printForReading(bool reference) const {
