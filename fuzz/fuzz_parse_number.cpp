@@ -4,9 +4,9 @@
 // strtod on the same number (the matched prefix rewritten as "[-]digits.digitse<exp>", since
 // strtod knows neither blanks after the sign nor the rest of our pattern), except
 //   - where the text lies halfway between two doubles: ties are resolved by the reading's
-//     own arithmetic, not to even, and the reading weighs only the first 24 significant
-//     digits exactly (later ones count as one unit of the 24th), so a text within two such
-//     units of a midpoint is a tie to it as well;
+//     own arithmetic, not to even, and the reading weighs only the first 23 to 24 significant
+//     digits exactly (next to a power of ten one place is lost), so a text within two units
+//     of the 23rd digit of a midpoint is a tie to it as well;
 //   - at decimal exponent 308 with more than 15 significant digits, and for exponent texts
 //     beyond a billion, whose readings the reading leaves open.
 // Texts without any digit must read as the infinity and not-a-number texts say.
@@ -124,18 +124,18 @@ void normalizePrint(const char* print, std::string& digits, long& exp) {
 }
 
 // The value of significant digits whose first has decimal exponent exp, in whole units of
-// the 24th significant digit of refExp, 10^(refExp - 23) (cut toward zero).
+// the 23rd significant digit of refExp, 10^(refExp - 22) (cut toward zero).
 __int128 units(const std::string& digits, long exp, long refExp) {
-  const long count = 24 + exp - refExp;
+  const long count = 23 + exp - refExp;
   __int128 v = 0;
   for (long k = 0; k < count; ++k) v = v * 10 + (k < static_cast<long>(digits.size()) ? digits[k] - '0' : 0);
   return v;
 }
 
 // Whether the reference lies halfway between the adjacent doubles a and b, as far as the
-// reading can tell: it weighs the first 24 significant digits of a text and every later
-// digit only as one unit of the 24th (so texts within two such units of a midpoint count as
-// ties, like the exact ones).
+// reading can tell: it weighs the first 24 significant digits of a text (23 when the
+// candidate has the next power of ten) and later digits only as one unit (so texts within
+// two units of the 23rd digit of a midpoint count as ties, like the exact ones).
 bool isTie(const Reference& r, double a, double b) {
   // The midpoint between the largest double and 2^1024 has 309 digits: its texts have
   // exponent 308 and more than 15 digits, which are left open.
