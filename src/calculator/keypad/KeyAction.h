@@ -60,7 +60,7 @@ enum class KeyCommand : std::uint8_t {
 // The shared math token an input action inserts, by kind and text; the keypad asks the
 // token cache for it once, when it builds its actions. Kinds without a text (brackets, the
 // list separator) leave it empty; the assignment ":=" is OP_ASSIGN "=" without a target.
-struct TokenSpec {
+struct TokenKey {
   int kind = MathToken::UNKNOWN;
   std::string_view text;
 };
@@ -77,7 +77,7 @@ struct KeyAction {
   std::string_view id;
   std::string_view label;
   KeyCommand command = KeyCommand::NONE;
-  TokenSpec token;
+  TokenKey token;
   KeyCommand longPress = KeyCommand::NONE;
 };
 

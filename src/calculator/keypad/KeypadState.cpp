@@ -49,31 +49,31 @@ int characterCount(std::string_view text) {
 
 }  // namespace
 
-const MathToken* KeypadState::resolveToken(MathTokenCache& cache, const TokenSpec& spec) {
-  switch (spec.kind) {
+const MathToken* KeypadState::resolveToken(MathTokenCache& cache, const TokenKey& key) {
+  switch (key.kind) {
     case MathToken::NUMBER_CHAR:
-      return cache.getNumberCharToken(spec.text);
+      return cache.getNumberCharToken(key.text);
     case MathToken::OPERATOR:
     case MathToken::FUN_JUXTA:
     case MathToken::FUN_PAREN:
-      return cache.getOperatorToken(spec.kind, spec.text);
+      return cache.getOperatorToken(key.kind, key.text);
     case MathToken::VARIABLE:
     case MathToken::CONSTANT:
-      return cache.getIdentifierToken(spec.kind, spec.text);
+      return cache.getIdentifierToken(key.kind, key.text);
     case MathToken::OP_ASSIGN:
-      return cache.getOpAssignToken(spec.text);
+      return cache.getOpAssignToken(key.text);
     case MathToken::BLANK:
     case MathToken::ERROR:
-      return cache.getMetaToken(spec.kind, spec.text);
+      return cache.getMetaToken(key.kind, key.text);
     default:
-      return cache.getMathToken(spec.kind);
+      return cache.getMathToken(key.kind);
   }
 }
 
 KeypadState::KeypadState(const Model& model, ViewModel& viewModel, IKeypadController& controller,
                          MathTokenCache& cache)
     : KeypadState([&model]() -> const AngleUnit& { return model.angleUnitMode(); }, viewModel, controller,
-                  [&cache](const TokenSpec& spec) { return resolveToken(cache, spec); }) {}
+                  [&cache](const TokenKey& key) { return resolveToken(cache, key); }) {}
 
 KeypadState::KeypadState(AngleUnitReader angleUnit, ViewModel& viewModel, IKeypadController& controller,
                          TokenResolver tokens)

@@ -38,7 +38,7 @@ class KeypadState : public EventDispatcher {
   // Announced after any key state changed.
   static constexpr const char* CHANGE = "change";
 
-  using TokenResolver = std::function<const MathToken*(const TokenSpec&)>;
+  using TokenResolver = std::function<const MathToken*(const TokenKey&)>;
   using AngleUnitReader = std::function<const AngleUnit&()>;
 
   // The digit-count pop-up of a long press on a format key.
@@ -57,8 +57,8 @@ class KeypadState : public EventDispatcher {
   KeypadState(const KeypadState&) = delete;
   KeypadState& operator=(const KeypadState&) = delete;
 
-  // The cache's token for a spec.
-  static const MathToken* resolveToken(MathTokenCache& cache, const TokenSpec& spec);
+  // The cache's token for a key's kind and text.
+  static const MathToken* resolveToken(MathTokenCache& cache, const TokenKey& key);
 
   // The token an input action inserts (nullptr for other actions).
   const MathToken* tokenOf(std::string_view actionId) const;

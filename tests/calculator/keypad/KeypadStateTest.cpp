@@ -67,7 +67,7 @@ class KeypadStateTest : public ::testing::Test {
     viewModel.setIsEditable(true);
     keypad = std::make_unique<KeypadState>(
         [this]() -> const AngleUnit& { return *controller.angleUnit; }, viewModel, controller,
-        [this](const TokenSpec& s) { return KeypadState::resolveToken(cache, s); });
+        [this](const TokenKey& s) { return KeypadState::resolveToken(cache, s); });
     viewModel.setKeyboardInputEnabled(true);
   }
   ~KeypadStateTest() override { ResultDisplayFormat::resetDigits(); }
