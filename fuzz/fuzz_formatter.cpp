@@ -6,7 +6,7 @@
 //
 // Checks: nothing crashes and the only errors that escape are the formatter's own:
 // FormatterError, FormatterSyntaxError, FormatterArgumentError and the plain Error of a
-// specification that does not parse.
+// format spec that does not parse.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -72,7 +72,7 @@ FormatValue argument(std::string_view part, bool nested) {
   }
 }
 
-// Whether a "{" follows a ":" before the next "}": a nested field in a specification.
+// Whether a "{" follows a ":" before the next "}": a nested field in a format spec.
 bool hasNestedField(std::string_view text) {
   for (std::size_t colon = text.find(':'); colon != std::string_view::npos;
        colon = text.find(':', colon + 1)) {

@@ -6,7 +6,7 @@
 
 namespace abacor {
 
-// A parsed format specification: the text after ":" in a brace field, or the part of a
+// A parsed format spec: the text after ":" in a brace field, or the part of a
 // percent field up to and including its type letter. The grammar, each part optional and
 // in this order, with no blanks in between:
 //

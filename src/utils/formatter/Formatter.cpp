@@ -13,8 +13,8 @@ struct Formatter::Field {
   std::string_view parameter;
   bool hasConversion = false;
   std::string_view conversion;
-  std::string_view spec;
-  bool nested = false;  // the specification holds nested fields
+  std::string_view formatSpec;
+  bool nested = false;  // the format formatSpec holds nested fields
 };
 
 namespace {
@@ -175,7 +175,7 @@ bool Formatter::parseBraceField(std::string_view text, std::size_t start, Field&
       field.nested = true;
       ++i;
     }
-    field.spec = text.substr(specStart, i - specStart);
+    field.formatSpec = text.substr(specStart, i - specStart);
   }
   if (i >= n || text[i] != '}') return false;
   field.end = i + 1;
@@ -196,7 +196,7 @@ bool Formatter::parsePercentField(std::string_view text, std::size_t start, Fiel
       i = end + 1;
     }
   }
-  // Neither a parameter nor a conversion can be read as part of the specification (it
+  // Neither a parameter nor a conversion can be read as part of the format formatSpec (it
   // excludes "$" and "!"), so the first reading that fits is the only one.
   const std::size_t idEnd = scanIdentifier(text, i);
   if (idEnd > i && idEnd < n && text[idEnd] == '!') {
@@ -207,7 +207,7 @@ bool Formatter::parsePercentField(std::string_view text, std::size_t start, Fiel
   std::size_t j = i;
   while (j < n && !isOneOf(text[j], "%$!") && !isOneOf(text[j], TYPE_LETTERS)) ++j;
   if (j >= n || !isOneOf(text[j], TYPE_LETTERS)) return false;
-  field.spec = text.substr(i, j + 1 - i);
+  field.formatSpec = text.substr(i, j + 1 - i);
   field.end = j + 1;
   return true;
 }
@@ -215,11 +215,11 @@ bool Formatter::parsePercentField(std::string_view text, std::size_t start, Fiel
 void Formatter::writeField(std::string& out, std::string_view text, const Field& field,
                            std::span<const FormatValue> args, bool braces) {
   std::string nestedSpec;
-  std::string_view spec = field.spec;
+  std::string_view formatSpec = field.formatSpec;
   if (field.nested) {
     recordMode(true);
-    nestedSpec = substituteNested(field.spec, args);
-    spec = nestedSpec;
+    nestedSpec = substituteNested(field.formatSpec, args);
+    formatSpec = nestedSpec;
   }
   recordMode(field.hasParameter);
   std::optional<FormatValue> value;
@@ -231,16 +231,16 @@ void Formatter::writeField(std::string& out, std::string_view text, const Field&
     throw FormatterArgumentError("Missing value for replacement field at index " +
                                  quotedRest(text, field.start));
   if (field.hasConversion) *value = convert(field.conversion, *value);
-  appendValue(out, spec, *value, braces);
+  appendValue(out, formatSpec, *value, braces);
 }
 
-std::string Formatter::substituteNested(std::string_view spec, std::span<const FormatValue> args) const {
+std::string Formatter::substituteNested(std::string_view formatSpec, std::span<const FormatValue> args) const {
   std::string out;
   std::size_t pos = 0;
-  for (std::size_t open; (open = spec.find('{', pos)) != std::string_view::npos;) {
-    const std::size_t close = spec.find('}', open);
-    out.append(spec, pos, open - pos);
-    const std::string_view parameter = spec.substr(open + 1, close - open - 1);
+  for (std::size_t open; (open = formatSpec.find('{', pos)) != std::string_view::npos;) {
+    const std::size_t close = formatSpec.find('}', open);
+    out.append(formatSpec, pos, open - pos);
+    const std::string_view parameter = formatSpec.substr(open + 1, close - open - 1);
     const std::optional<FormatValue> value = resolveParameter(parameter, args);
     if (!value)
       throw FormatterArgumentError("Missing value for nested replacement field: \"{" +
@@ -248,7 +248,7 @@ std::string Formatter::substituteNested(std::string_view spec, std::span<const F
     value->appendTo(out);
     pos = close + 1;
   }
-  out.append(spec, pos);
+  out.append(formatSpec, pos);
   return out;
 }
 

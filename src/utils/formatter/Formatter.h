@@ -16,13 +16,13 @@
 
 namespace abacor {
 
-// A text formatter with two syntaxes over one specification language (see FormatSpec).
+// A text formatter with two syntaxes over one format spec language (see FormatSpec).
 //
 // Brace fields (`format`): "{" [parameter] ["!" conversion] [":" spec] "}"
 //   format("{:#x}", 255)           → "0xff"        format("{:08x}", 255)   → "0x0000ff"
 //   format("{:,}", 1234567)        → "1,234,567"   format("{:*^6}", "abc") → "*abc**"
 //   format("{0.name}", object)     → a property    format("{0[1]}", list)  → an element
-//   format("{0:{1}}", 3.5, ".2f")  → "3.50"        (nested fields in the specification)
+//   format("{0:{1}}", 3.5, ".2f")  → "3.50"        (nested fields in the format spec)
 //   format("{!u}", "abc")          → "ABC"         (a registered conversion)
 //   "{{" writes "{"; afterwards every "}}" of the whole result becomes "}".
 // Either every field names its parameter or none does; mixing them in one call fails.
@@ -42,7 +42,7 @@ class Formatter {
  public:
   // Turns a value into another; returning no value makes the field fail.
   using Conversion = std::function<FormatValue(const FormatValue&)>;
-  // Formats values of its own kind: gets the specification text and the value, answers
+  // Formats values of its own kind: gets the format spec text and the value, answers
   // with the text or with nothing to pass the value on.
   using Handler = std::optional<std::string> (*)(std::string_view spec, const FormatValue& value);
 

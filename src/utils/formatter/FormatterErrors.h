@@ -4,7 +4,7 @@
 
 namespace abacor {
 
-// The formatter's own failures. A specification that does not parse at all raises a plain
+// The formatter's own failures. A format spec that does not parse at all raises a plain
 // `Error` ("Invalid format spec: \"<<<\"."); everything else is one of these three.
 
 // A type letter that does not fit the value's class

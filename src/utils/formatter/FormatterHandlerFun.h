@@ -12,9 +12,9 @@ namespace abacor {
 // The standard handlers of the formatter (brace fields only).
 //
 // The date handler writes a date value through DateUtil::format in local time, with the
-// field's specification as the date format:
+// field's format spec as the date format:
 //   format("{0:%F %T}", FormatValue::date(1524659409832)) → "2018-04-25 12:30:09" (in UTC)
-// A date field without a specification ("{}") is left to the ordinary rules, which write
+// A date field without a format spec ("{}") is left to the ordinary rules, which write
 // the date's own text, so that a date never vanishes from the output.
 class FormatterHandlerFun {
  public:

@@ -13,7 +13,7 @@ namespace abacor {
 namespace {
 
 // Every field of every formatter is parsed into this one record, so formatting a field
-// allocates no specification. Nothing that runs while it is in use (the rules below) calls
+// allocates no format spec. Nothing that runs while it is in use (the rules below) calls
 // out of the formatter.
 FormatSpec& sharedSpec() {
   thread_local FormatSpec spec;

@@ -8,7 +8,7 @@ namespace abacor {
 class FormatValue;
 
 // A value that formats itself. In a brace field, after the handlers, such a value is asked
-// for `toFormattedString` with the field's specification text, and its answer is the
+// for `toFormattedString` with the field's format spec text, and its answer is the
 // field's text ("{0:short}" → toFormattedString("short")). Percent fields never ask it;
 // there, and wherever the value is written as plain text, `toString` is used.
 class IFormattable {

@@ -90,7 +90,7 @@ TEST(FormatterHandlerFunTest, DatesThroughDateUtil) {
   EXPECT_EQ(formatter.format("{0:%U%F %T}|{0:%s}", date), "2018-04-25 12:30:09|1524659409832");
   EXPECT_EQ(outcome([&] { return formatter.format("{:%x}", date); }),
             R"(Error: Invalid replacement field at index 0: "x".)");
-  // A date field without a specification keeps the date's own text.
+  // A date field without a format spec keeps the date's own text.
   EXPECT_EQ(formatter.format("{}", date), FormatValue(date).toString());
   EXPECT_EQ(outcome([&] { return formatter.format("{:%F}", "not a date"); }),
             R"(Error: Invalid format spec: "%F".)")
