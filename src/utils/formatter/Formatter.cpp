@@ -234,7 +234,8 @@ void Formatter::writeField(std::string& out, std::string_view text, const Field&
   appendValue(out, formatSpec, *value, braces);
 }
 
-std::string Formatter::substituteNested(std::string_view formatSpec, std::span<const FormatValue> args) const {
+std::string Formatter::substituteNested(std::string_view formatSpec,
+                                        std::span<const FormatValue> args) const {
   std::string out;
   std::size_t pos = 0;
   for (std::size_t open; (open = formatSpec.find('{', pos)) != std::string_view::npos;) {
