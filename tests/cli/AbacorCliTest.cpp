@@ -1,49 +1,20 @@
-// End-to-end runs of abacor-cli in a temporary data folder. The binary is found through the
-// ABACOR_CLI environment variable (set by CTest), else next to the test binary's folder.
+// End-to-end runs of abacor-cli in a temporary data folder.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/support/CliRunner.h"
 #include "io/support/TempDir.h"
 
 namespace abacor {
 namespace {
 
 using nlohmann::json;
-
-std::string cliPath() {
-  if (const char* path = std::getenv("ABACOR_CLI")) return path;
-  return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "abacor-cli").string();
-}
-
-// Quotes an argument for the shell.
-std::string shellQuoted(const std::string& arg) {
-  std::string out = "'";
-  for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-
-  std::vector<json> objects() const {
-    std::vector<json> list;
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line)) list.push_back(json::parse(line));
-    return list;
-  }
-};
 
 class AbacorCliTest : public ::testing::Test {
  protected:
@@ -55,22 +26,7 @@ class AbacorCliTest : public ::testing::Test {
 
   // Runs the CLI with the data folder, the arguments and optional standard input.
   CliRun run(const std::vector<std::string>& args, const std::string& input = "") {
-    std::string errFile = dir.file("stderr.txt");
-    std::string inFile = dir.file("stdin.txt");
-    TempDir::write(inFile, input);
-    std::string command = shellQuoted(cliPath()) + " --data-dir " + shellQuoted(dir.file("data"));
-    for (const std::string& a : args) command += " " + shellQuoted(a);
-    command += " <" + shellQuoted(inFile) + " 2>" + shellQuoted(errFile);
-    CliRun r;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer;
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-    int status = ::pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = TempDir::read(errFile);
-    return r;
+    return runCli(dir, dir.file("data"), args, input);
   }
   std::vector<json> jsonRun(const std::vector<std::string>& lines) {
     std::vector<std::string> args{"--json"};

@@ -2,10 +2,7 @@
 // calculates with the defaults, reports the problem once (with --verbose), and leaves the
 // damaged file as it was until a save of that slot replaces it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -13,46 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/support/CliRunner.h"
 #include "io/support/SlotFiles.h"
 #include "io/support/TempDir.h"
 
 namespace abacor {
 namespace {
-
-std::string cliPath() {
-  if (const char* path = std::getenv("ABACOR_CLI")) return path;
-  return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "abacor-cli").string();
-}
-
-std::string quoted(const std::string& arg) {
-  std::string out = "'";
-  for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs abacor-cli on the data folder with the arguments; standard input is empty.
-CliRun runCli(const TempDir& dir, const std::string& data, const std::vector<std::string>& args) {
-  const std::string errFile = dir.file("stderr.txt");
-  std::string command = quoted(cliPath()) + " --data-dir " + quoted(data);
-  for (const std::string& a : args) command += " " + quoted(a);
-  command += " </dev/null 2>" + quoted(errFile);
-  CliRun r;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return r;
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.err = TempDir::read(errFile);
-  return r;
-}
 
 std::vector<std::string> errorLines(const std::string& log) {
   std::vector<std::string> lines;
