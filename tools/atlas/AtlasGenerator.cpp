@@ -57,7 +57,9 @@ QPainterPath buttonShape() {
   return path;
 }
 
-void drawButton(QPainter& painter, const QColor& fill) { painter.fillPath(buttonShape(), fill); }
+void drawButton(QPainter& painter, const QColor& fill) {
+  painter.fillPath(buttonShape(), fill);
+}
 
 // The selected look: the tone with a ring of the selection colour just inside its edge.
 void drawSelectedButton(QPainter& painter, const QColor& fill) {
@@ -102,14 +104,18 @@ std::vector<Texture> textures() {
   for (const auto& tone : tones) button(tone.name, tone.color);
   for (const auto& tone : tones) selected(QString(tone.name) + "-selected", tone.color);
   const double b = ARROW_BASE, d = ARROW_DEPTH;
-  list.push_back({"callout-arrow-top", ARROW_BASE, ARROW_DEPTH,
-                  [=](QPainter& p) { drawArrow(p, {{0, d}, {b / 2, 0}, {b, d}}); }});
-  list.push_back({"callout-arrow-bottom", ARROW_BASE, ARROW_DEPTH,
-                  [=](QPainter& p) { drawArrow(p, {{0, 0}, {b / 2, d}, {b, 0}}); }});
-  list.push_back({"callout-arrow-left", ARROW_DEPTH, ARROW_BASE,
-                  [=](QPainter& p) { drawArrow(p, {{d, 0}, {0, b / 2}, {d, b}}); }});
-  list.push_back({"callout-arrow-right", ARROW_DEPTH, ARROW_BASE,
-                  [=](QPainter& p) { drawArrow(p, {{0, 0}, {d, b / 2}, {0, b}}); }});
+  list.push_back({"callout-arrow-top", ARROW_BASE, ARROW_DEPTH, [=](QPainter& p) {
+                    drawArrow(p, {{0, d}, {b / 2, 0}, {b, d}});
+                  }});
+  list.push_back({"callout-arrow-bottom", ARROW_BASE, ARROW_DEPTH, [=](QPainter& p) {
+                    drawArrow(p, {{0, 0}, {b / 2, d}, {b, 0}});
+                  }});
+  list.push_back({"callout-arrow-left", ARROW_DEPTH, ARROW_BASE, [=](QPainter& p) {
+                    drawArrow(p, {{d, 0}, {0, b / 2}, {d, b}});
+                  }});
+  list.push_back({"callout-arrow-right", ARROW_DEPTH, ARROW_BASE, [=](QPainter& p) {
+                    drawArrow(p, {{0, 0}, {d, b / 2}, {0, b}});
+                  }});
   list.push_back({"header-background", HEADER_WIDTH, HEADER_HEIGHT, drawHeader});
   return list;
 }
