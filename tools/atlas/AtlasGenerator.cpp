@@ -7,6 +7,7 @@
 //   </TextureAtlas>
 //
 //   abacor-atlas OUTPUT_DIR      writes OUTPUT_DIR/atlas.png and OUTPUT_DIR/atlas.xml
+//   scripts/atlas                 rebuilds it and rewrites resources/themes/corvane
 //
 // The button shapes are 60 × 60 with the nine-slice grid x 15, y 15, width 30, height 30: a
 // rounded rectangle (radius 10) inset by 3 pixels, so that keys laid out without gaps still
