@@ -350,7 +350,8 @@ TEST(KeypadControllerEngineFailure, IsLoggedAndShownAsAnErrorOfTheFormula) {
   EXPECT_EQ(session.viewModel().displayState(), &DisplayState::ERROR);
   EXPECT_EQ(model.numHistoryItems(), 1);
   EXPECT_EQ(session.keypadController().engineFailures(), 1u);
-  EXPECT_EQ(log.take(), std::vector<std::string>{"KeypadController: The expression engine failed: Scripted inconsistency."});
+  EXPECT_EQ(log.take(), std::vector<std::string>{
+                            "KeypadController: The expression engine failed: Scripted inconsistency."});
 
   model.setMathParser(engine);
   press(session, "3");

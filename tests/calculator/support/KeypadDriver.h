@@ -57,8 +57,8 @@ class KeypadDriver {
 
   std::string brokenInvariant() {
     if (const std::uint64_t failures = session_.keypadController().engineFailures())
-      return std::to_string(failures) + " evaluations failed inside the engine; shown: " +
-             session_.snapshot().formula;
+      return std::to_string(failures) +
+             " evaluations failed inside the engine; shown: " + session_.snapshot().formula;
     const Model& m = model();
     const ViewModel& vm = viewModel();
     const std::int32_t n = m.numTokens();
