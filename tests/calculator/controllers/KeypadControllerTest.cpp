@@ -324,6 +324,29 @@ TEST_F(KeypadControllerTest, ShowSettingsTogglesTheSchemeAndSavesIt) {
   EXPECT_EQ(next.settingsModel().ui().theme().colorSchemeName(), "solarized-light");
 }
 
+// The hyperbolic keys show every digit of the true result where exponentials lose them.
+TEST_F(KeypadControllerTest, HyperbolicResultsShowTheirDigits) {
+  struct Case {
+    const char* keys;
+    const char* digits;
+    const char* exponent;  // "": none
+  } cases[] = {
+      {"j:sinh 1e - 10", "1", "-10"},
+      {"j:arctanh 1e - 10", "1", "-10"},
+      {"j:tanh 1000", "1", ""},
+      {"j:arcsinh - 1e8", "-19.1138279245", ""},
+  };
+  for (const Case& c : cases) {
+    keys->clearAC();
+    press(session, c.keys);
+    run(&KeypadController::equals);
+    const DisplaySnapshot shown = session.snapshot();
+    EXPECT_FALSE(shown.errorMessage) << c.keys << ": " << shown.errorMessage.value_or("");
+    EXPECT_EQ(shown.display.digits, c.digits) << c.keys;
+    EXPECT_EQ(shown.display.exponent.value_or(""), c.exponent) << c.keys;
+  }
+}
+
 // An engine in an inconsistent state: its failure escapes parse and eval.
 class InconsistentLexer : public test::ScriptedLexer {
  public:
