@@ -25,7 +25,14 @@ TEST(QtSchedulerTest, TimerUtilCallsRunFromTheEventLoopInTimeOrder) {
     EXPECT_TRUE(repeat->isActive());
     QTRY_COMPARE(calls.size(), 4u);
     QTest::qWait(30);
-    EXPECT_EQ(calls, (std::vector<std::string>{"r", "20:1", "r", "40"}));
+    // One-shot calls in due order; the repeat's second call depends on when its first ran.
+    std::vector<std::string> once;
+    for (const auto& c : calls) {
+      if (c != "r") once.push_back(c);
+    }
+    EXPECT_EQ(once, (std::vector<std::string>{"20:1", "40"}));
+    EXPECT_EQ(calls.size() - once.size(), 2u);
+    EXPECT_EQ(calls.front(), "r");
     timers.delayCall([&] { calls.push_back("late"); }, 5);
   }  // the TimerUtil cancels what is pending
   QTest::qWait(20);

@@ -78,9 +78,10 @@ TEST_F(ScrollContainerTest, AFastDragThrowsAndTheThrowDecelerates) {
   ASSERT_TRUE(scroller.throwTarget());
   double released = scroller.horizontalScrollPosition();
   double target = *scroller.throwTarget();
-  // v / -ln(0.99): about 100 px per px/ms of release speed
-  EXPECT_GT(target - released, 50);
-  EXPECT_LT(target - released, 500);
+  // Onward in the drag's direction, v / -ln(0.99) = about 100 px per px/ms of release speed
+  // (the speed depends on how fast this machine delivered the moves, at most 60 px / 30 ms).
+  EXPECT_GT(target - released, 0);
+  EXPECT_LT(target - released, 2.1 * 100);
   EXPECT_EQ(completed.count(), 0);
   QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 3000);
   EXPECT_FALSE(scroller.isScrolling());
