@@ -38,6 +38,8 @@ if(ABACOR_DESKTOP_SOURCES)
   set_source_files_properties(${PROJECT_SOURCE_DIR}/packaging/icons/256x256/abacor.png PROPERTIES
                               QT_RESOURCE_ALIAS abacor.png)
   qt_add_resources(abacor abacor_icon PREFIX /icons FILES ${PROJECT_SOURCE_DIR}/packaging/icons/256x256/abacor.png)
+  include(${PROJECT_SOURCE_DIR}/cmake/AbacorDesktopInstall.cmake)
+  include(${PROJECT_SOURCE_DIR}/cmake/AbacorPackage.cmake)
 endif()
 
 # Developer tools over the kit (not part of the app): tools/<name>/*.cpp becomes abacor-<name>.
