@@ -1,6 +1,6 @@
 # Debian packages the build and the tests need; sourced by the scripts.
 ABACOR_PACKAGES=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-  liblzma-dev nlohmann-json3-dev libmuparser-dev)
+  liblzma-dev nlohmann-json3-dev libmuparser-dev qt6-base-dev fonts-dejavu-core fonts-dejavu-extra)
 # The fuzz targets (scripts/fuzz) need clang with its libFuzzer and sanitizer runtimes.
 ABACOR_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # scripts/bench reads the benchmarks' JSON results with jq.

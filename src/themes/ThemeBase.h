@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "themes/ITheme.h"
+#include "themes/ScreenInfo.h"
+#include "themes/ThemeJson.h"
+
+namespace abacor {
+class TimerHandle;
+class TimerUtil;
+}  // namespace abacor
+
+namespace abacor::themes {
+
+// The common machinery of a theme: its style and colour scheme names with a coalesced
+// validation, the display scale, texture metadata, and the style table and colour scheme read
+// from JSON.
+//
+// Validation: a change of either name marks a bit and schedules `validate` 20 ms later unless
+// one is pending, so any number of changes within 20 ms cost one validation:
+//
+//   theme.setStyleName("flat");  theme.setColorSchemeName("solarized-light");
+//   // 20 ms later: validateStyle, validateColorScheme, validateTheme, then one "validate"
+//
+// The first validation runs inside `initialize`, before the theme counts as loaded, and
+// announces nothing. A disposed or destroyed theme cancels its pending validation.
+class ThemeBase : public ITheme {
+ public:
+  static constexpr unsigned INVALIDATION_FLAG_STYLE = 1;
+  static constexpr unsigned INVALIDATION_FLAG_COLOR_SCHEME = 2;
+  static constexpr double VALIDATION_DELAY_MS = 20;
+
+  ThemeBase(TimerUtil& timers, ScreenInfo screen, std::string styleName = {},
+            std::string colorSchemeName = {}, bool scaleToDensity = true, int designDensity = 0);
+  ~ThemeBase() override;
+
+  bool isLoaded() const override { return loaded_; }
+  double scale() const override { return scale_; }
+  const std::string& styleName() const override { return styleName_; }
+  void setStyleName(const std::string& name) override;
+  const std::string& colorSchemeName() const override { return colorSchemeName_; }
+  void setColorSchemeName(const std::string& name) override;
+  // Fails with "Illegal abstract method call."; a concrete theme provides it.
+  void load() override;
+  void dispose() override;
+
+  void invalidate(unsigned flags);
+  void validate();
+  unsigned invalidationFlags() const { return invalidationFlags_; }
+  bool isValidationPending() const { return pendingValidation_ != nullptr; }
+
+  int designDensity() const { return designDensity_; }
+  int referenceDensity() const { return referenceDensity_; }
+  const ScreenInfo& screen() const { return screen_; }
+
+  // Design pixels to screen pixels, rounded to the nearest integer: 48 → 23 at 125 ÷ 264.
+  int scaleValue(double designPixels) const;
+
+  const TextureMetadataTable& textureMetadata() const { return textureMetadata_; }
+  const nlohmann::json& baseStyle() const { return baseStyle_; }
+  bool isStyleInitialized() const { return style_.is_object(); }
+  // The style table's value of key; null when the table or the key is missing.
+  const nlohmann::json& getStyle(std::string_view key) const;
+  // scaleValue of the style table's number under key; an Error when it is no number.
+  int getFontSize(std::string_view key) const;
+  bool isColorSchemeInitialized() const { return colorScheme_.is_object(); }
+  // The colour scheme's value of key (a colour number, an alpha or a nested table); null when
+  // missing.
+  const nlohmann::json& getColor(std::string_view key) const;
+  // The colour number under key; an Error naming the key when it is missing or no number.
+  std::uint32_t getColorNumber(std::string_view key) const;
+  // The alpha under key; an Error naming the key when it is missing or no number.
+  double getAlpha(std::string_view key) const;
+
+ protected:
+  virtual void validateStyle() {}
+  virtual void validateColorScheme() {}
+  virtual void validateTheme() {}
+
+  // validate, then initScale.
+  void initialize();
+  void initScale();
+  void setLoaded() { loaded_ = true; }
+
+  void parseTextureMetadataJSON(std::string_view text);
+  void setBaseStyle(nlohmann::json style) { baseStyle_ = std::move(style); }
+  // Replaces the style table with the base style laid under the parsed object. On an Error the
+  // table in use stays.
+  void parseStyleJSON(std::string_view text);
+  // Replaces the colour scheme; on an Error the scheme in use stays.
+  void parseColorSchemeJSON(std::string_view text);
+
+  TimerUtil& timers() const { return timers_; }
+
+ private:
+  void cancelPendingValidation();
+
+  TimerUtil& timers_;
+  ScreenInfo screen_;
+  std::string styleName_;
+  std::string colorSchemeName_;
+  unsigned invalidationFlags_ = INVALIDATION_FLAG_STYLE | INVALIDATION_FLAG_COLOR_SCHEME;
+  TimerHandle* pendingValidation_ = nullptr;
+  bool loaded_ = false;
+  int designDensity_;
+  int referenceDensity_ = 0;
+  bool scaleToDensity_;
+  double scale_ = 1;
+  TextureMetadataTable textureMetadata_;
+  nlohmann::json style_;
+  nlohmann::json baseStyle_ = nlohmann::json::object();
+  nlohmann::json colorScheme_;
+};
+
+}  // namespace abacor::themes

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "themes/ITheme.h"
+
+namespace abacor::themes {
+
+// The one place that holds the current theme. It re-announces every "load" and "validate" of
+// its theme as its own notification of the same name, so views listen here and never care
+// which theme object is installed.
+//
+//   manager.setTheme(std::make_unique<MyTheme>(…));   // disposes the old theme, loads the new;
+//                                                     // a synchronous theme has announced
+//                                                     // "load" before this returns
+//
+// The app owns its manager and passes it to whoever needs it; `instance` is the shared one
+// for code that has no manager handed to it.
+class ThemeManager : public EventDispatcher {
+ public:
+  ThemeManager() = default;
+  ~ThemeManager() override;
+
+  // The shared manager, created when first read.
+  static ThemeManager& instance();
+  // Replaces the shared manager (null: a fresh one is made when next read).
+  static void setInstance(std::unique_ptr<ThemeManager> manager);
+
+  ITheme* theme() const { return theme_.get(); }
+  // Stops listening to the installed theme and disposes it, then installs, listens to and
+  // loads the new one (null leaves no theme).
+  void setTheme(std::unique_ptr<ITheme> theme);
+
+ private:
+  void detach();
+
+  std::unique_ptr<ITheme> theme_;
+  ListenerId loadListener_ = 0;
+  ListenerId validateListener_ = 0;
+};
+
+}  // namespace abacor::themes

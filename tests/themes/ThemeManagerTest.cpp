@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "themes/ThemeManager.h"
+
+namespace abacor::themes {
+namespace {
+
+class FakeTheme : public ITheme {
+ public:
+  explicit FakeTheme(std::vector<std::string>& journal, std::string name)
+      : journal_(journal), name_(std::move(name)) {}
+  bool isLoaded() const override { return loaded_; }
+  double scale() const override { return 1; }
+  const std::string& styleName() const override { return name_; }
+  void setStyleName(const std::string&) override {}
+  const std::string& colorSchemeName() const override { return name_; }
+  void setColorSchemeName(const std::string&) override {}
+  void load() override {
+    loaded_ = true;
+    journal_.push_back(name_ + " load");
+    dispatchEvent(LOAD);
+  }
+  void dispose() override { journal_.push_back(name_ + " dispose"); }
+  ~FakeTheme() override { journal_.push_back(name_ + " destroyed"); }
+
+ private:
+  std::vector<std::string>& journal_;
+  std::string name_;
+  bool loaded_ = false;
+};
+
+TEST(ThemeManagerTest, InstallingAThemeDisposesTheOldOneAndReannouncesTheNewOnesNotifications) {
+  std::vector<std::string> journal;
+  ThemeManager manager;
+  manager.addEventListener(ITheme::LOAD, [&](const Event&) { journal.push_back("manager load"); });
+  manager.addEventListener(ITheme::VALIDATE, [&](const Event&) { journal.push_back("manager validate"); });
+
+  manager.setTheme(std::make_unique<FakeTheme>(journal, "a"));
+  EXPECT_EQ(journal, (std::vector<std::string>{"a load", "manager load"}));
+  journal.clear();
+
+  manager.setTheme(std::make_unique<FakeTheme>(journal, "b"));
+  EXPECT_EQ(journal, (std::vector<std::string>{"a dispose", "a destroyed", "b load", "manager load"}));
+  journal.clear();
+
+  manager.theme()->dispatchEvent(ITheme::VALIDATE);
+  EXPECT_EQ(journal, (std::vector<std::string>{"manager validate"}));
+  journal.clear();
+
+  manager.setTheme(nullptr);
+  EXPECT_EQ(journal, (std::vector<std::string>{"b dispose", "b destroyed"}));
+  EXPECT_EQ(manager.theme(), nullptr);
+}
+
+TEST(ThemeManagerTest, TheSharedInstanceIsCreatedWhenFirstReadAndMayBeReplaced) {
+  ThemeManager& first = ThemeManager::instance();
+  EXPECT_EQ(&first, &ThemeManager::instance());
+  auto replacement = std::make_unique<ThemeManager>();
+  ThemeManager* raw = replacement.get();
+  ThemeManager::setInstance(std::move(replacement));
+  EXPECT_EQ(&ThemeManager::instance(), raw);
+  ThemeManager::setInstance(nullptr);
+}
+
+}  // namespace
+}  // namespace abacor::themes
