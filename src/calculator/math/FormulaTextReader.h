@@ -26,7 +26,8 @@ class MathTokenCache;
 //                "*" "×" "·" → "×"   "/" "÷" → "÷"   "^" "²" "³" "⁻¹" "!" "\" "ⁿ√" "ṗ"
 //                "mod" → "%" (modulo); "%" → "ṗ" (percentage) after an operand unless an
 //                operand follows it, so "50%" is 50 ṗ but "7%3" (as the editor shows 7 mod
-//                3) is 7 % 3
+//                3) is 7 % 3; so after an operand "mod" needs an operand to follow:
+//                "7 mod (-3)", not "7 mod -3"
 //   assignment   ":=" "=" → "="; "→M" "→M+" "→M−" ("→M-") → the memory assignments
 //   functions    every name and alias of the function table; the display's symbols "√",
 //                "³√", "10ⁿ", "eⁿ" and "sin⁻¹" … "tanh⁻¹". A function with a key becomes the

@@ -222,6 +222,14 @@ std::vector<const MathToken*> FormulaTextScan::run() {
   return std::move(out_);
 }
 
+void FormulaTextScan::emit(const MathToken* token) {
+  // The editor would show "³√" (the cube root) or "10ⁿ√", "eⁿ√" (the nth root) here.
+  if (isFunction(token, {"sqrt"}) && !out_.empty() &&
+      (isOperatorToken(out_.back(), {Op::CUBE}) || isFunction(out_.back(), {"exp10", "expE"})))
+    out_.push_back(reader_.cache().getMetaToken(MathToken::BLANK, " "));
+  out_.push_back(token);
+}
+
 void FormulaTextScan::emitOperator(std::string_view op) {
   emit(reader_.cache().getOperatorToken(MathToken::OPERATOR, op));
 }
@@ -235,8 +243,8 @@ void FormulaTextScan::readBlanks() {
 
 // Whether the last token, written right before the text at i, would read differently:
 // two numbers merge ("2 3", "2 e3"), a constant e after a number turns into an exponent
-// ("2e 3", "2e -3", "2e- 3"), "³ √" turns into "³√", "10ⁿ √" into "10ⁿ√" and "→M +" into
-// "→M+".
+// ("2e 3", "2e -3", "2e- 3") and "→M +" into "→M+". (A "√" after "³", "10ⁿ" or "eⁿ" gets
+// its blank from emit, whether the text had one or wrote the name: "x³ sqrt 2".)
 bool FormulaTextScan::gluesBefore(std::size_t i) const {
   const std::size_t n = out_.size();
   const MathToken* last = out_[n - 1];
@@ -247,7 +255,6 @@ bool FormulaTextScan::gluesBefore(std::size_t i) const {
     return isDigit(at(i)) || (isSign(at(i)) && isDigit(at(i + 1)));
   if (isOperatorToken(last, {Op::ADD, Op::SUBTRACT_ALT}) && isConstantE(before) && isNumberChar(third))
     return isDigit(at(i));
-  if (isOperatorToken(last, {Op::CUBE}) || isFunction(last, {"exp10", "expE"})) return at(i) == U'\u221A';
   if (last->type() == MathToken::OP_ASSIGN && static_cast<const OpAssignToken*>(last)->op() == Op::RASSIGN)
     return isSign(at(i));
   return false;
@@ -316,12 +323,16 @@ bool FormulaTextScan::splitNames(std::size_t begin, std::size_t lettersEnd, std:
   return false;
 }
 
+// The end of the run of letters at begin; an "e" that begins "eⁿ" ends it ("Aeⁿ" is A eⁿ).
+std::size_t FormulaTextScan::lettersEndFrom(std::size_t begin) const {
+  std::size_t end = begin;
+  while (end < chars_.size() && isLetter(chars_[end]) && !(end > begin && expEAt(end))) ++end;
+  return end;
+}
+
 void FormulaTextScan::readName() {
   const std::size_t begin = k_;
-  std::size_t lettersEnd = begin;
-  while (lettersEnd < chars_.size() && isLetter(chars_[lettersEnd]) &&
-         !(lettersEnd > begin && expEAt(lettersEnd)))
-    ++lettersEnd;
+  const std::size_t lettersEnd = lettersEndFrom(begin);
   std::vector<Part> parts;
   nameBegin_ = begin;
   std::vector<char> failed(lettersEnd - begin + 1, 0);
@@ -333,6 +344,10 @@ void FormulaTextScan::readName() {
   for (const Part& part : parts) {
     if (part.name.needsParen) {
       emitFunction(part, column);
+    } else if (part.text == "mod" && lastEndsOperand() && !operandStartsAt(skipBlanks(part.end))) {
+      // The editor shows the modulo as "%", which reads as the percentage here ("7 mod −3"
+      // would come back as 7 ṗ − 3), so the modulo needs its right operand in sight.
+      fail("Expected a number, name or \"(\" after \"mod\"", column);
     } else {
       emit(part.name.token);
       k_ = part.end;
@@ -375,7 +390,7 @@ bool FormulaTextScan::operandStartsAt(std::size_t i) const {
     return true;
   if (!isLetter(c)) return false;
   // "mod" is the one name that is an operator.
-  return !(startsWith(i, U"mod") && !isLetter(at(i + 3)));
+  return !(startsWith(i, U"mod") && lettersEndFrom(i) == i + 3);
 }
 
 // "%" after an operand is the percentage, unless an operand follows: then, and where no

@@ -51,8 +51,9 @@ class FormulaTextScan {
   bool lastEndsOperand() const;
   bool gluesBefore(std::size_t i) const;
   std::size_t skipBlanks(std::size_t i) const;
+  std::size_t lettersEndFrom(std::size_t begin) const;
 
-  void emit(const MathToken* token) { out_.push_back(token); }
+  void emit(const MathToken* token);
   void emitOperator(std::string_view op);
   void readBlanks();
   void readNumber();

@@ -50,6 +50,9 @@ TEST_F(FormulaTextReaderTest, ReadsEveryForm) {
       {"50%", "50 ṗ"},
       {"50%+1", "50 ṗ + 1"},
       {"%3", "% 3"},
+      {"mod 3", "% 3"},
+      {"A% modeⁿ1", "v:A ṗ % j:expE 1"},
+      {"7 mod (-3)", "7 % ( − 3 )"},
       {"5\u1E57", "5 ṗ"},
       {"3\u207F\u221A8", "3 ⁿ√ 8"},
       // Assignments.
@@ -106,6 +109,8 @@ TEST_F(FormulaTextReaderTest, ReadsEveryForm) {
       {"2e- 3", "2 c:e − ␣ 3"},
       {"2 \u00B3 \u221A8", "2 ³ ␣ j:sqrt 8"},
       {"10\u207F \u221A4", "j:exp10 ␣ j:sqrt 4"},
+      {"expE sqrt 4", "j:expE ␣ j:sqrt 4"},
+      {"2\u00B3sqrt(8)", "2 ³ ␣ j:sqrt ( 8 )"},
       {"5\u2192M +1", "5 a:→:M ␣ + 1"},
       {"", ""},
       // Texts two formulas show alike read as one of them.
@@ -129,6 +134,8 @@ TEST_F(FormulaTextReaderTest, RefusesTextNamingTheFirstUnreadablePart) {
       {"5\u2192A", "Unexpected character \"\u2192\" at column 2."},
       {"2\u207F", "Unexpected character \"\u207F\" at column 2."},
       {"1\x01", "Unexpected character U+0001 at column 2."},
+      {"7 mod -3", "Expected a number, name or \"(\" after \"mod\" at column 3."},
+      {"7mod", "Expected a number, name or \"(\" after \"mod\" at column 2."},
       {"max 3", "Missing \"(\" after \"max\" at column 1."},
       {"2Amin", "Missing \"(\" after \"min\" at column 3."},
       {"\u03C0\xFF", "Invalid UTF-8 at column 2."},
