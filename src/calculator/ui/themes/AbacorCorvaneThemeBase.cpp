@@ -94,7 +94,6 @@ void AbacorCorvaneThemeBase::initializeStyleProviders() {
   setStyleForName<kit::Label>(RESULT_X10_LABEL, &Self::setResultX10LabelStyles);
   setStyleForName<kit::Label>(RESULT_EXPONENT_LABEL, &Self::setResultExponentLabelStyles);
   setStyleForName<kit::Button>(FORMULA_EDITOR_SCROLLBAR_THUMB, &Self::setFormulaEditorScrollBarThumbStyles);
-  initializeViewStyleProviders();
 }
 
 void AbacorCorvaneThemeBase::setKeyStyles(kit::Button& key, int fontSize) {
@@ -174,7 +173,5 @@ void AbacorCorvaneThemeBase::setFormulaEditorScrollBarThumbStyles(kit::Button& t
       std::make_shared<kit::ColorSkin>(getQColor("formula-editor-scroll-bar-thumb"), QSizeF(side, side)));
   thumb.setHasLabel(false);
 }
-
-void AbacorCorvaneThemeBase::initializeViewStyleProviders() {}
 
 }  // namespace abacor

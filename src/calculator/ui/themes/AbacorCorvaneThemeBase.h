@@ -6,7 +6,6 @@
 
 namespace abacor::kit {
 class LayoutGroup;
-class TextCallout;
 }  // namespace abacor::kit
 
 namespace abacor {
@@ -95,9 +94,6 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   virtual void setResultX10LabelStyles(kit::Label& label);
   virtual void setResultExponentLabelStyles(kit::Label& label);
   virtual void setFormulaEditorScrollBarThumbStyles(kit::Button& thumb);
-
- private:
-  void initializeViewStyleProviders();
 };
 
 }  // namespace abacor
