@@ -4,8 +4,10 @@
 # the app never depends on the fonts the user has installed.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
 
+# Headers are listed too, so AUTOMOC sees a new Q_OBJECT header in an existing build folder.
 file(GLOB_RECURSE ABACOR_UI_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/kit/*.cpp
-     ${PROJECT_SOURCE_DIR}/src/themes/*.cpp ${PROJECT_SOURCE_DIR}/src/calculator/ui/*.cpp)
+     ${PROJECT_SOURCE_DIR}/src/themes/*.cpp ${PROJECT_SOURCE_DIR}/src/calculator/ui/*.cpp
+     ${PROJECT_SOURCE_DIR}/src/kit/*.h ${PROJECT_SOURCE_DIR}/src/themes/*.h ${PROJECT_SOURCE_DIR}/src/calculator/ui/*.h)
 add_library(abacor_ui STATIC ${ABACOR_UI_SOURCES})
 add_library(abacor::ui ALIAS abacor_ui)
 set_target_properties(abacor_ui PROPERTIES AUTOMOC ON)

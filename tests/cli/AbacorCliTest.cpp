@@ -74,6 +74,17 @@ TEST_F(AbacorCliTest, SyntaxErrorsPointAtTheirToken) {
   EXPECT_EQ(out[3]["memory"], "0");
   EXPECT_EQ(out[3]["status"].get<std::string>().substr(0, 1), " ");
 
+  // A list where one value is expected is an error of that line only.
+  CliRun list = run({"--json", "-(1,2)", "s-(1,2)", "1+1"});
+  EXPECT_EQ(list.status, 0) << list.err;
+  const std::vector<json> lines = list.objects();
+  ASSERT_EQ(lines.size(), 3u) << list.err;
+  EXPECT_EQ(lines[0]["errorName"], "Syntax error");
+  EXPECT_EQ(lines[0]["errorIndex"], 0);
+  EXPECT_EQ(lines[0]["callout"], "Too many arguments (2, expected 1)");
+  EXPECT_EQ(lines[1]["errorIndex"], 1);
+  EXPECT_EQ(lines[2]["value"], "2");
+
   CliRun people = run({"1/0"});
   EXPECT_EQ(people.out, "1÷0\n ^\nMath error: Division by zero (token 1)\n");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <exception>
 
 #include "calculator/controllers/AppController.h"
 #include "calculator/data/Model.h"
@@ -15,6 +16,7 @@
 #include "debug/Logger.h"
 #include "math/expression/MathExpression.h"
 #include "math/expression/MathParser.h"
+#include "math/expression/errors/MathParserError.h"
 
 namespace abacor {
 
@@ -197,8 +199,21 @@ std::shared_ptr<const MathExpression> KeypadController::evaluate(FormulaTokenLis
           MathExpression::fromError(ExpressionSource(static_cast<IMathTokenProvider*>(&provider)),
                                     MathExpression::SYNTAX_ERROR, MISPLACED_ASSIGNMENT, i));
   }
+  const ExpressionSource source(static_cast<IMathTokenProvider*>(&provider));
+  int index = -1;
+  try {
+    return std::make_shared<const MathExpression>(model_.mathParser()->eval(source, false));
+  } catch (const MathParserError& e) {
+    Logger::error(this, "The expression engine failed:", e.what());
+    if (e.index() >= 0 && static_cast<std::size_t>(e.index()) < tokens.size()) index = e.index();
+  } catch (const std::exception& e) {
+    Logger::error(this, "The expression engine failed:", e.what());
+  } catch (...) {
+    Logger::error(this, "The expression engine failed with an unknown exception.");
+  }
+  ++engineFailures_;
   return std::make_shared<const MathExpression>(
-      model_.mathParser()->eval(ExpressionSource(static_cast<IMathTokenProvider*>(&provider)), false));
+      MathExpression::fromError(source, MathExpression::SYNTAX_ERROR, EVALUATION_FAILED, index));
 }
 
 void KeypadController::equals() {

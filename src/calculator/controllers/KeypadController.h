@@ -32,6 +32,9 @@ class ViewModel;
 //   - equals evaluates the shown formula into a new history item (a recalled one stays as it
 //     was) and sets Ans when there is no error. An assignment other than "=" before the last
 //     position is a syntax error "Unexpected assignment operator." at the last such token.
+//     A failure that escapes the engine (a fault of the engine, never of the formula) is
+//     logged and shown as the syntax error "The formula could not be evaluated.", at the
+//     token the engine names, so the app goes on.
 //   - memStore, memPlus, memMinus append "→M", "→M+", "→M−" (replacing a final assignment)
 //     and evaluate; memRestore inserts M while editing, else evaluates M at once.
 class KeypadController final : public IKeypadController {
@@ -43,6 +46,7 @@ class KeypadController final : public IKeypadController {
   static constexpr std::string_view OP_MEM_SUBTRACT = "\u2192-";
   static constexpr std::string_view OP_ASSIGN = "=";
   static constexpr const char* MISPLACED_ASSIGNMENT = "Unexpected assignment operator.";
+  static constexpr const char* EVALUATION_FAILED = "The formula could not be evaluated.";
 
   // The pop-up controller is held for the front end, not used. Tokens come from the shared
   // token cache unless another is given.
@@ -95,6 +99,9 @@ class KeypadController final : public IKeypadController {
 
   // The record of a formula's evaluation, with the check for misplaced assignments.
   std::shared_ptr<const MathExpression> evaluate(FormulaTokenList& tokens);
+  // How many evaluations a failure escaping the engine ended; the soak and the formula fuzz
+  // target expect none.
+  std::uint64_t engineFailures() const { return engineFailures_; }
 
  private:
   Model& model_;
@@ -103,6 +110,7 @@ class KeypadController final : public IKeypadController {
   AppController& appController_;
   IPopUpController* popUpController_;
   MathTokenCache& cache_;
+  std::uint64_t engineFailures_ = 0;
 
   void appendToken(const MathToken* token);
   void removeTrailingAssignment();
