@@ -139,7 +139,8 @@ std::string FileStorageService::defaultDirectory() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
   const passwd* entry = nullptr;
-  if ((xdg == nullptr || xdg[0] != '/') && (home == nullptr || home[0] == '\0')) entry = ::getpwuid(::getuid());
+  if ((xdg == nullptr || xdg[0] != '/') && (home == nullptr || home[0] == '\0'))
+    entry = ::getpwuid(::getuid());
   return dataDirectoryFor(xdg, home, entry != nullptr ? entry->pw_dir : nullptr);
 }
 

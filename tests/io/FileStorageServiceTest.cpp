@@ -226,10 +226,12 @@ TEST(FileStorageService, AFailedCleanUpIsLogged) {
   } catch (const StorageError& e) {
     EXPECT_EQ(std::string(e.what()), "The slot \"settings\" was not saved: No space left on device.");
   }
-  ASSERT_EQ(fs->log, (std::vector<std::string>{"createDirectories", "createTemporary", "write", "close", "remove"}));
+  ASSERT_EQ(fs->log,
+            (std::vector<std::string>{"createDirectories", "createTemporary", "write", "close", "remove"}));
   const std::vector<std::string> lines = log.take();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].rfind("FileStorageService: Could not close the temporary file " + dir.path(), 0), 0u) << lines[0];
+  EXPECT_EQ(lines[0].rfind("FileStorageService: Could not close the temporary file " + dir.path(), 0), 0u)
+      << lines[0];
   EXPECT_NE(lines[0].find("of a failed flush: close failed."), std::string::npos) << lines[0];
   EXPECT_EQ(lines[1].rfind("FileStorageService: Could not remove the temporary file", 0), 0u) << lines[1];
   EXPECT_NE(lines[1].find("of a failed flush: remove failed."), std::string::npos) << lines[1];
