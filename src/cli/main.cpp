@@ -7,7 +7,9 @@
 //
 // Without LINE arguments the lines come from standard input, with a "> " prompt on a
 // terminal. Exit status 0 when every line was processed (an error of the formula is a
-// result), 2 for a usage error or an unknown chord (that line is skipped).
+// result), 1 for an unexpected failure (the calculator did not start, or an error escaped it;
+// the message goes to standard error and the remaining lines are not read), 2 for a usage
+// error or an unknown chord (that line is skipped).
 #include <unistd.h>
 
 #include <exception>
@@ -25,7 +27,9 @@ namespace {
 
 using namespace abacor;
 
-constexpr const char* USAGE = "usage: abacor-cli [--data-dir DIR] [--json] [--verbose] [LINE ...]\n";
+constexpr const char* USAGE =
+    "usage: abacor-cli [--data-dir DIR] [--json] [--verbose] [LINE ...]\n"
+    "exit status: 0 every line processed, 1 unexpected failure, 2 usage error or unknown chord\n";
 
 struct Options {
   std::optional<std::string> dataDir;
