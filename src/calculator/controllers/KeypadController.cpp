@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <exception>
+#include <vector>
 
 #include "calculator/controllers/AppController.h"
 #include "calculator/data/Model.h"
@@ -85,6 +86,22 @@ void KeypadController::inputToken(const MathToken* token) {
   else if (keptParen)
     ++p;
   viewModel_.setCaretIndex(p);
+}
+
+void KeypadController::inputTokens(std::span<const MathToken* const> tokens) {
+  if (tokens.empty()) return;
+  if (!viewModel_.isEditable()) {
+    appController_.clearFormula();
+    if (startsWithAnswer(*tokens.front()))
+      appendToken(cache_.getIdentifierToken(MathToken::VARIABLE, MathConst::VAR_NAME_ANSWER));
+  }
+  IFormulaTokenFactory& factory = *model_.formulaTokenFactory();
+  std::vector<FormulaTokenPtr> made;
+  made.reserve(tokens.size());
+  for (const MathToken* token : tokens) made.push_back(factory.createFormulaToken(token));
+  const std::int32_t p = viewModel_.caretIndex();
+  model_.addTokensAt(std::move(made), p);
+  viewModel_.setCaretIndex(p + static_cast<std::int32_t>(tokens.size()));
 }
 
 void KeypadController::clearAC() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "calculator/controllers/IKeypadController.h"
@@ -61,6 +62,11 @@ class KeypadController final : public IKeypadController {
   void showSettings() override;
   // Inserts or overwrites the token at the caret; the token is a shared one of the cache.
   void inputToken(const MathToken* token) override;
+  // Pastes the tokens (a formula text read by FormulaTextReader) at the caret as one edit,
+  // in insert and overwrite mode alike, and puts the caret after them. With a result or an
+  // error on display they start a new formula, after "Ans" when the first is an
+  // arithmetic operator, as the first key would. No tokens change nothing.
+  void inputTokens(std::span<const MathToken* const> tokens);
   void clearAC() override;
   void clearMode() override;
   // Clears the memory; Ans stays.
