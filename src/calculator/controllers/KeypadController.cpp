@@ -90,11 +90,9 @@ void KeypadController::inputToken(const MathToken* token) {
 
 void KeypadController::inputTokens(std::span<const MathToken* const> tokens) {
   if (tokens.empty()) return;
-  if (!viewModel_.isEditable()) {
-    appController_.clearFormula();
-    if (startsWithAnswer(*tokens.front()))
-      appendToken(cache_.getIdentifierToken(MathToken::VARIABLE, MathConst::VAR_NAME_ANSWER));
-  }
+  // A pasted text is a formula of its own: no "Ans" before a leading operator, so that a
+  // copied result "-0.125" pastes back as itself.
+  if (!viewModel_.isEditable()) appController_.clearFormula();
   IFormulaTokenFactory& factory = *model_.formulaTokenFactory();
   std::vector<FormulaTokenPtr> made;
   made.reserve(tokens.size());

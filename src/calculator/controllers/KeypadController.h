@@ -64,8 +64,8 @@ class KeypadController final : public IKeypadController {
   void inputToken(const MathToken* token) override;
   // Pastes the tokens (a formula text read by FormulaTextReader) at the caret as one edit,
   // in insert and overwrite mode alike, and puts the caret after them. With a result or an
-  // error on display they start a new formula, after "Ans" when the first is an
-  // arithmetic operator, as the first key would. No tokens change nothing.
+  // error on display they start a new formula by themselves (no "Ans" before a leading
+  // operator, unlike a key). No tokens change nothing.
   void inputTokens(std::span<const MathToken* const> tokens);
   void clearAC() override;
   void clearMode() override;

@@ -248,7 +248,7 @@ TEST_F(FormulaTextReaderTest, EditorTextOfKeypadFormulasReadsBackAsTheSameTokens
   }
 }
 
-TEST_F(FormulaTextReaderTest, PasteIsOneEditAtTheCaretAndStartsFromAnswerAfterAResult) {
+TEST_F(FormulaTextReaderTest, PasteIsOneEditAtTheCaretAndAFormulaOfItsOwnAfterAResult) {
   CalculatorSession& s = app.session();
   press(s, "1 2");
   s.keypadController().moveCaretLeft();
@@ -260,9 +260,9 @@ TEST_F(FormulaTextReaderTest, PasteIsOneEditAtTheCaretAndStartsFromAnswerAfterAR
   EXPECT_EQ(app.viewModel().caretIndex(), 4);
   s.keypadController().equals();
   s.keypadController().inputTokens(reader.read("\u22122"));
-  EXPECT_EQ(shownFormula(app.model()), "v:Ans − 2");
+  EXPECT_EQ(shownFormula(app.model()), "− 2");
   s.keypadController().equals();
-  EXPECT_EQ(app.model().answerVariable(), 5.0);
+  EXPECT_EQ(app.model().answerVariable(), -2.0);
   tokensChanges = 0;
   s.keypadController().inputTokens({});
   EXPECT_EQ(tokensChanges, 0);
