@@ -77,7 +77,17 @@ void PopUpManager::addPopUp(QWidget* popUp, bool modal, bool centered, std::opti
   popUp->installEventFilter(this);
   connect(popUp, &QObject::destroyed, this, &PopUpManager::forget);
   entries_.push_back(entry);
-  if (centered) centerPopUp(popUp);
+  fit(entries_.back());
+}
+
+void PopUpManager::fit(const Entry& e) {
+  if (!e.popUp) return;
+  if (e.centered) {
+    centerPopUp(e.popUp);
+  } else {
+    QSize s = fittedSize(e.popUp, root_->size());
+    Control::setLayoutGeometry(e.popUp, QRectF(QPointF(e.popUp->pos()), QSizeF(s)));
+  }
 }
 
 void PopUpManager::removePopUp(QWidget* popUp, bool dispose) {
@@ -137,7 +147,7 @@ void PopUpManager::centerPopUp(QWidget* popUp) {
 void PopUpManager::relayout() {
   for (Entry& e : entries_) {
     if (e.overlay) e.overlay->setGeometry(root_->rect());
-    if (e.popUp && e.centered) centerPopUp(e.popUp);
+    fit(e);
   }
 }
 

@@ -11,9 +11,10 @@ namespace abacor::kit {
 
 // Pop-ups of one root widget (the window's content): each pop-up becomes a child of the root,
 // stacked over everything added before it, sized to its preferred size within the root, and
-// centred when asked. A modal pop-up gets an overlay below it: a child covering the whole root
-// in a colour with alpha (StyleProviders::modalOverlayColor() unless given) that takes every
-// touch, so nothing below the pop-up can be touched. Nothing is a top-level window.
+// centred when asked (else it keeps its position; a callout places itself). A modal pop-up gets an overlay
+// below it: a child covering the whole root in a colour with alpha (StyleProviders::modalOverlayColor()
+// unless given) that takes every touch, so nothing below the pop-up can be touched. Nothing is a top-level
+// window.
 //
 // Pop-ups follow the root's resizes (overlays cover it, centred pop-ups stay centred) and the
 // changes of their own preferred size. A pop-up that is deleted leaves with its overlay.
@@ -55,6 +56,8 @@ class PopUpManager : public QObject {
     bool centered;
   };
   void relayout();
+  // Sizes the pop-up to its preferred size within the root; centres it when asked.
+  void fit(const Entry& entry);
   void forget(QObject* popUp);
 
   QPointer<QWidget> root_;

@@ -301,10 +301,8 @@ void ScrollContainer::draw() {
   QSizeF size;
   if (content_) {
     // A direction that does not scroll gives the content its width first (wrapped text).
-    if (hPolicy_ == ScrollPolicy::Off)
-      setLayoutGeometry(content_, QRectF(content_->pos(), QSizeF(innerW, content_->height())));
-    if (vPolicy_ == ScrollPolicy::Off)
-      setLayoutGeometry(content_, QRectF(content_->pos(), QSizeF(content_->width(), innerH)));
+    setLayoutSize(content_, hPolicy_ == ScrollPolicy::Off ? innerW : UNSET,
+                  vPolicy_ == ScrollPolicy::Off ? innerH : UNSET);
     QSizeF pref = preferredSizeOf(content_);
     size = QSizeF(hPolicy_ == ScrollPolicy::Off ? innerW : std::max(pref.width(), innerW),
                   vPolicy_ == ScrollPolicy::Off ? innerH : std::max(pref.height(), innerH));
