@@ -132,6 +132,8 @@ class CorvaneThemeBase : public ThemeBase {
   virtual void setTextCalloutStyles(kit::TextCallout& callout);
   virtual void setScrollContainerStyles(kit::ScrollContainer& container);
   virtual void setSimpleScrollBarStyles(kit::SimpleScrollBar& bar);
+  // A scroll bar's thumb: a solid "text-disabled" bar scrollBarGutterSize thick, no label.
+  virtual void setSimpleScrollBarThumbStyles(kit::Button& thumb);
   virtual void setSliderStyles(kit::Slider& slider);
   virtual void setSliderThumbStyles(kit::Button& thumb);
   virtual void setHorizontalSliderTrackStyles(kit::Button& track);

@@ -3,6 +3,7 @@
 #include "kit/Alert.h"
 #include "kit/ButtonGroup.h"
 #include "kit/Callout.h"
+#include "kit/ColorSkin.h"
 #include "kit/Header.h"
 #include "kit/ImageSkin.h"
 #include "kit/Label.h"
@@ -32,6 +33,8 @@ void CorvaneThemeBase::initializeControlStyleProviders() {
   setStyle<kit::TextCallout>(&Self::setTextCalloutStyles);
   setStyle<kit::ScrollContainer>(&Self::setScrollContainerStyles);
   setStyle<kit::SimpleScrollBar>(&Self::setSimpleScrollBarStyles);
+  setStyleForName<kit::Button>(kit::SimpleScrollBar::THUMB_STYLE_NAME.toUtf8().constData(),
+                               &Self::setSimpleScrollBarThumbStyles);
   setStyle<kit::Slider>(&Self::setSliderStyles);
   setStyleForName<kit::Button>(kit::Slider::THUMB_STYLE_NAME.toUtf8().constData(),
                                &Self::setSliderThumbStyles);
@@ -141,6 +144,12 @@ void CorvaneThemeBase::setSimpleScrollBarStyles(kit::SimpleScrollBar& bar) {
     bar.setPadding({0, g, g, g});
   else
     bar.setPadding({g, g, g, 0});
+}
+
+void CorvaneThemeBase::setSimpleScrollBarThumbStyles(kit::Button& thumb) {
+  const double side = scrollBarGutterSize;
+  thumb.setDefaultSkin(std::make_shared<kit::ColorSkin>(getQColor("text-disabled"), QSizeF(side, side)));
+  thumb.setHasLabel(false);
 }
 
 void CorvaneThemeBase::setSliderStyles(kit::Slider& slider) {
