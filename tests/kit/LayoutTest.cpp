@@ -154,5 +154,21 @@ TEST_F(LayoutTest, JustifiedRowsInAJustifiedColumnMeasureTheirKeys) {
   EXPECT_EQ(grid.measuredHeight(), 50);
 }
 
+TEST_F(LayoutTest, AGroupInsideAPlainWidgetFillsTheSizeItIsGiven) {
+  QWidget window;
+  auto* root = new LayoutGroup(&window);
+  auto v = std::make_shared<VerticalLayout>();
+  v->setHorizontalAlign(HorizontalAlign::Justify);
+  root->setLayout(v);
+  Control* rest = fixed(10, 10);
+  rest->setLayoutData({.percentHeight = 100});
+  root->addChild(rest);
+  test::showSized(window, 300, 200);
+  root->setGeometry(0, 0, 300, 200);  // as a window's resize handler does
+  QCoreApplication::processEvents();
+  validateNow();
+  EXPECT_EQ(rest->geometry(), QRect(0, 0, 300, 200));
+}
+
 }  // namespace
 }  // namespace abacor::kit
