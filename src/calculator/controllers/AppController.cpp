@@ -244,7 +244,12 @@ NumberFormatter& AppController::getNumberFormatter(const ResultDisplayFormat& fo
 
 // ---- clear commands ----
 
+void AppController::requireMathContext() const {
+  if (!context_) throw Error("The math context is made when the application controller starts.");
+}
+
 void AppController::clearAll() {
+  requireMathContext();  // before anything is cleared
   clearMode();
   clearMemory(true);
   clearHistory();
@@ -257,6 +262,7 @@ void AppController::clearAC() {
 }
 
 void AppController::clearMode() {
+  requireMathContext();  // the angle unit is set in it
   Model& model = *deps_.model;
   model.setCalcMode(&CalcMode::COMPUTE);
   const AngleUnit* unit = deps_.settingsModel->math().defaultAngleUnit();
@@ -267,6 +273,7 @@ void AppController::clearMode() {
 }
 
 void AppController::clearMemory(bool clearAnswer) {
+  requireMathContext();
   context_->clearAllVariables();
   deps_.model->setMemoryVariable(0.0);
   if (clearAnswer) deps_.model->setAnswerVariable(0.0);

@@ -79,7 +79,8 @@ class AppController : public EventDispatcher {
 
   void initialize();
 
-  // clearMode, clearMemory with the answer, clearHistory, clearFormula.
+  // clearMode, clearMemory with the answer, clearHistory, clearFormula. These three clear
+  // commands work only after "init" and raise an Error before, changing nothing.
   void clearAll();
   // clearFormula, then the null result is shown; history, memory and modes stay.
   void clearAC();
@@ -161,6 +162,7 @@ class AppController : public EventDispatcher {
   void listenOnce(EventDispatcher& source, std::initializer_list<const char*> types,
                   std::function<void()> step);
   void dropStepListeners();
+  void requireMathContext() const;
   void logErrors(EventDispatcher& source, const char* what);
 
   // The start-up steps.
