@@ -3,10 +3,12 @@
 #include "calculator/events/ViewModelEventType.h"
 #include "calculator/keypad/KeypadState.h"
 #include "calculator/math/tokens/MathTokenCache.h"
+#include "calculator/ui/themes/ThemeController.h"
 #include "debug/Logger.h"
 #include "kit/LinearLayout.h"
 #include "themes/ApplyStylesToTree.h"
 #include "themes/ITheme.h"
+#include "themes/ScreenInfo.h"
 
 namespace abacor {
 
@@ -28,6 +30,7 @@ Main::Main(IScheduler& scheduler, std::shared_ptr<IStorageService> storage, QWid
 }
 
 Main::~Main() {
+  themeController_.reset();
   themeManager_.setTheme(nullptr);
 }
 
@@ -51,7 +54,10 @@ void Main::onAppInit() {
   Logger::info(this, "AppController initialized.");
   themeManager_.addEventListener(themes::ITheme::VALIDATE,
                                  [this](const Event&) { themes::applyStylesToTree(*this); });
-  onThemeInit();
+  themeController_ = std::make_unique<ThemeController>(model_, settingsModel_, themeManager_, timers_,
+                                                       themes::ScreenInfo::forWindow(width(), height()));
+  themeController_->addEventListener(ThemeController::INIT, [this](const Event&) { onThemeInit(); });
+  themeController_->initialize();
 }
 
 void Main::onThemeInit() {

@@ -21,6 +21,7 @@
 namespace abacor {
 
 class KeypadState;
+class ThemeController;
 
 // The root view of the calculator: it owns the models, the controllers and the two views for
 // the whole run and starts them in order, each step on the "init" of the one before:
@@ -29,10 +30,9 @@ class KeypadState;
 //                       ChangeLogModel; the settings, state, change-log and pop-up
 //                       controllers; AppController, then its initialize;
 //   AppController init: logs "AppController initialized.", every "validate" of the theme
-//                       restyles the whole tree; KeypadController, DisplayController and the
-//                       keypad state; "View created."; AppController::loadState, which
-//                       enables input. (The theme controller, the display and the keypad
-//                       join this step as they come.)
+//                       restyles the whole tree, the theme controller is made and initialized;
+//   theme init:         KeypadController, DisplayController and the keypad state;
+//                       "View created."; AppController::loadState, which enables input.
 // While suspended (the window minimised or hidden) nothing is drawn and the caret does not
 // blink. Its look comes from the class-wide style provider slot of Main (the theme fills it).
 class Main : public kit::LayoutGroup {
@@ -64,6 +64,7 @@ class Main : public kit::LayoutGroup {
   StateController& stateController() { return stateController_; }
   AppController& appController() { return *appController_; }
   themes::ThemeManager& themeManager() { return themeManager_; }
+  ThemeController* themeController() { return themeController_.get(); }
   KeypadController* keypadController() { return keypadController_.get(); }
   DisplayController* displayController() { return displayController_.get(); }
   KeypadState* keypadState() { return keypadState_.get(); }
@@ -82,6 +83,7 @@ class Main : public kit::LayoutGroup {
   StateController stateController_;
   ChangeLogController changeLogController_;
   std::unique_ptr<AppController> appController_;
+  std::unique_ptr<ThemeController> themeController_;
   std::unique_ptr<KeypadController> keypadController_;
   std::unique_ptr<DisplayController> displayController_;
   std::unique_ptr<KeypadState> keypadState_;
