@@ -1,0 +1,123 @@
+#include "calculator/ui/controls/FormulaRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calculator/display/FormulaEditorGeometry.h"
+#include "calculator/math/tokens/FormulaTokenList.h"
+#include "calculator/math/tokens/MathTokenCache.h"
+#include "kit/LinearLayout.h"
+
+namespace abacor {
+
+namespace {
+
+// Looks are small; the cache only grows with new values shown, and is dropped past this.
+constexpr std::size_t MAX_CACHED_LOOKS = 4096;
+
+}  // namespace
+
+FormulaRenderer::FormulaRenderer(QWidget* parent)
+    : kit::LayoutGroup(parent), blank_(MathTokenCache::instance().getMetaToken(MathToken::BLANK, " ")) {
+  setLayout(std::make_shared<kit::HorizontalLayout>());
+}
+
+void FormulaRenderer::initialize() {
+  // The first cell measures one character and then waits for the first token.
+  Cell* first = cellAt(0);
+  first->setData(&blank_);
+  first->validate();
+  characterWidth_ = static_cast<int>(std::ceil(first->preferredSize().width()));
+  first->hide();
+  first->setIncludeInLayout(false);
+  setData(data_);
+}
+
+const FormulaRenderer::Cell::Look& FormulaRenderer::lookOf(const FormulaToken* token) {
+  if (token == nullptr) return noToken_;
+  LookKey key{token->token(), token->flags()};
+  auto it = looks_.find(key);
+  if (it != looks_.end()) return it->second;
+  if (looks_.size() >= MAX_CACHED_LOOKS) looks_.clear();
+  return looks_.emplace(key, Cell::lookOf(token)).first->second;
+}
+
+void FormulaRenderer::setData(const FormulaTokenList* tokens) {
+  data_ = tokens;
+  if (!isInitialized()) return;
+  const std::size_t n = tokens != nullptr ? tokens->size() : 0;
+  for (std::size_t i = 0; i < n; ++i) fill(*cellAt(i), &tokens->at(i), static_cast<std::int32_t>(i));
+  fill(*cellAt(n), &blank_, static_cast<std::int32_t>(n));
+  for (std::size_t i = n + 1; i < cells_.size(); ++i) {
+    Cell* cell = cells_[i];
+    if (!cell->includeInLayout()) break;  // the cells after it are hidden already
+    cell->hide();
+    cell->setIncludeInLayout(false);
+  }
+  tokenCount_ = n;
+  invalidate(INVALIDATION_FLAG_LAYOUT);
+}
+
+FormulaRenderer::Cell* FormulaRenderer::cellAt(std::size_t i) {
+  while (cells_.size() <= i) {
+    auto* cell = new Cell(this, this);
+    connect(cell, &Cell::triggered, this, [this, cell](QPointF point) { onCellTriggered(cell, point); });
+    cells_.push_back(cell);
+    addChild(cell);
+  }
+  return cells_[i];
+}
+
+void FormulaRenderer::fill(Cell& cell, const FormulaToken* token, std::int32_t index) {
+  cell.setData(token);
+  cell.setIndex(index);
+  cell.setExplicitWidth(static_cast<double>(characterWidth_) * static_cast<double>(cell.text().size()));
+  if (cell.isHidden()) cell.show();
+  cell.setIncludeInLayout(true);
+}
+
+std::optional<QRect> FormulaRenderer::getTokenBounds(std::int32_t index) const {
+  Cell* cell = getRendererAt(index);
+  if (cell == nullptr) return std::nullopt;
+  return cell->geometry();
+}
+
+FormulaRenderer::Cell* FormulaRenderer::getRendererAt(std::int32_t index) const {
+  const auto i = static_cast<std::uint32_t>(index);
+  if (i > tokenCount_ || i >= cells_.size()) return nullptr;
+  return cells_[i];
+}
+
+void FormulaRenderer::layoutCells() {
+  if (isInvalid()) validate();
+}
+
+void FormulaRenderer::draw() {
+  // The cells lie in one line of whole columns, so the row places them itself rather than
+  // through a general layout: nothing is allocated on the way.
+  auto* linear = dynamic_cast<kit::LinearLayout*>(layout());
+  const double gap = linear != nullptr ? linear->gap() : 0;
+  const kit::Padding padding = linear != nullptr ? linear->padding() : kit::Padding{};
+  const std::size_t shown = std::min(tokenCount_ + 1, cells_.size());
+  double contentHeight = 0;
+  for (std::size_t i = 0; i < shown; ++i) contentHeight = std::max(contentHeight, preferredSizeOf(cells_[i]).height());
+  const double given = layoutHeight() - padding.top - padding.bottom;
+  const double rowHeight = std::isnan(given) ? contentHeight : std::max(contentHeight, given);
+  double x = padding.left;
+  for (std::size_t i = 0; i < shown; ++i) {
+    if (i > 0) x += gap;
+    const double w = cells_[i]->preferredSize().width();
+    setLayoutGeometry(cells_[i], QRectF(x, padding.top, w, rowHeight));
+    x += w;
+  }
+  saveMeasurements(std::ceil(x + padding.right), std::ceil(padding.top + contentHeight + padding.bottom));
+}
+
+void FormulaRenderer::onCellTriggered(Cell* cell, QPointF point) {
+  const std::int32_t index = cell->index();
+  if (index < 0 || static_cast<std::size_t>(index) >= cells_.size() || cells_[index] != cell) return;
+  emit triggered(FormulaEditorGeometry::tapCaretIndex(index, cell->isFunctionWithParen(), cell->width(),
+                                                      characterWidth_, point.x()));
+}
+
+}  // namespace abacor
