@@ -42,7 +42,9 @@ const std::vector<std::string>& typicalTexts() {
       } else if (e < 0 && e > -5) {
         v.push_back("0." + std::string(static_cast<std::size_t>(-e - 1), '0') + digits);
       } else {
-        v.push_back(digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : "") + "e" + std::to_string(e));
+        std::string text = digits.substr(0, 1);
+        if (n > 1) text.append(1, '.').append(digits, 1);
+        v.push_back(text.append(1, 'e').append(std::to_string(e)));
       }
     }
     return v;

@@ -1,2 +1,3 @@
 # Peer libraries that benchmarks compare against, linked by bench executable.
-target_link_libraries(bench_eval PRIVATE muparser)
+find_package(muparser REQUIRED)
+target_link_libraries(bench_eval PRIVATE muparser::muparser)

@@ -53,7 +53,10 @@ Version::Version(std::int32_t major, std::int32_t minor, std::int32_t patch, std
     : major_(major), minor_(minor), patch_(patch), build_(build) {
   computeCode();
   versionNumber_ = joined(major_, minor_, patch_);
-  if (build_ != 0) versionNumber_ += "." + std::to_string(build_);
+  if (build_ != 0) {
+    versionNumber_ += '.';
+    versionNumber_ += std::to_string(build_);
+  }
 }
 
 void Version::computeCode() {

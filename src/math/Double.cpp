@@ -139,12 +139,14 @@ void Double::setFractionLow(std::uint32_t value) { setWords(w32_, value); }
 
 std::string Double::significand() const {
   const int e = exponent();
-  return (e >= EXPONENT_MIN && e <= EXPONENT_MAX ? "1" : "0") + fraction();
+  std::string text(1, e >= EXPONENT_MIN && e <= EXPONENT_MAX ? '1' : '0');
+  return text += fraction();
 }
 
 std::string Double::hexSignificand() const {
   const int e = exponent();
-  return (e >= EXPONENT_MIN && e <= EXPONENT_MAX ? "1" : "0") + hexFraction();
+  std::string text(1, e >= EXPONENT_MIN && e <= EXPONENT_MAX ? '1' : '0');
+  return text += hexFraction();
 }
 
 namespace {

@@ -115,7 +115,7 @@ const SimpleBigDecimal& Double::printDigitsReference(int n) const {
   }
   if (dec.dig.empty()) {
     dec.exp = 0;
-    dec.dig.assign("0");
+    dec.dig.assign(1, '0');
   }
   return dec;
 }
@@ -135,7 +135,7 @@ const SimpleBigDecimal& Double::toBigDecimalImpl(int precision, bool reference) 
   if (isZero()) {
     dec.sign = sign();
     dec.exp = 0;
-    dec.dig.assign("0");
+    dec.dig.assign(1, '0');
     return dec;
   }
   if (reference) {
@@ -150,7 +150,7 @@ const SimpleBigDecimal& Double::toBigDecimalImpl(int precision, bool reference) 
     warn("Converting value (" + numberToString(number()) + ") to big decimal with precision=" +
          std::to_string(precision) + " resulted in zero significant digits.");
     dec.exp = 0;
-    dec.dig.assign("0");
+    dec.dig.assign(1, '0');
   }
   return dec;
 }
@@ -214,7 +214,7 @@ void Double::appendFixed(std::string& out, int fractionDigits, bool trailingZero
   } else {
     dec.sign = sign();
     dec.exp = 0;
-    dec.dig.assign("0");
+    dec.dig.assign(1, '0');
   }
   dec._appendFixed(out, fractionDigits, trailingZeros);
 }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -19,10 +18,6 @@ using nlohmann::json;
 class AbacorCliTest : public ::testing::Test {
  protected:
   TempDir dir;
-
-  void SetUp() override {
-    if (!std::filesystem::exists(cliPath())) GTEST_SKIP() << "abacor-cli not built at " << cliPath();
-  }
 
   // Runs the CLI with the data folder, the arguments and optional standard input.
   CliRun run(const std::vector<std::string>& args, const std::string& input = "") {

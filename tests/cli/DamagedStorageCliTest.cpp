@@ -53,12 +53,7 @@ std::vector<Damage> damages(const char* slot) {
   };
 }
 
-class DamagedStorageCli : public ::testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(cliPath())) GTEST_SKIP() << "abacor-cli not built at " << cliPath();
-  }
-};
+class DamagedStorageCli : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DamagedStorageCli, StartsCalculatesWithTheDefaultsAndReportsTheProblemOnce) {
   const std::string slot = GetParam();
@@ -92,7 +87,6 @@ INSTANTIATE_TEST_SUITE_P(Slots, DamagedStorageCli, ::testing::Values("settings",
 // that held no slot record at all is kept aside), and the next run loads the saved
 // settings without a problem.
 TEST(DamagedStorageCliSave, ASuccessfulSaveReplacesADamagedSettingsSlot) {
-  if (!std::filesystem::exists(cliPath())) GTEST_SKIP() << "abacor-cli not built at " << cliPath();
   for (const Damage& damage : damages("settings")) {
     SCOPED_TRACE(damage.what);
     TempDir dir;

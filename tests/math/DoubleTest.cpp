@@ -28,8 +28,8 @@ TEST(DoubleTest, BitViews) {
   EXPECT_EQ(Double(0.1).hexFraction(), "999999999999a");
   EXPECT_EQ(Double(0.1).fractionHigh(), 0x99999u);
   EXPECT_EQ(Double(0.1).fractionLow(), 0x9999999au);
-  EXPECT_EQ(one.significand(), "1" + std::string(52, '0'));
-  EXPECT_EQ(Double(5e-324).significand(), "0" + std::string(51, '0') + "1");
+  EXPECT_EQ(one.significand(), std::string(1, '1').append(52, '0'));
+  EXPECT_EQ(Double(5e-324).significand(), std::string(52, '0').append(1, '1'));
   EXPECT_EQ(Double(-2.0).hexSignificand(), "10000000000000");
   EXPECT_EQ(Double::NAN_VALUE.nanPayload(), std::string(51, '0'));
   EXPECT_EQ(Double::NAN_VALUE.hexNanPayload(), "0000000000000");
@@ -39,7 +39,7 @@ TEST(DoubleTest, BitViews) {
   EXPECT_TRUE(d.invalidateNumberFlag());
   EXPECT_EQ(d.number(), 3.141592653589793);
   EXPECT_FALSE(d.invalidateNumberFlag());
-  d.setBitString("1" + std::string(63, '0'));
+  d.setBitString(std::string(1, '1').append(63, '0'));
   EXPECT_TRUE(std::signbit(d.number()) && d.number() == 0);
   d.setNumber(1.5);
   d.setFraction("01" + std::string(50, '0'));
@@ -65,8 +65,9 @@ TEST(DoubleTest, DigitTextErrors) {
   EXPECT_EQ(errorOf([&] { d.setHexString("3fb999999999999"); }),
             "Value (3fb999999999999) is not 16 digits long (actual length: 15 digits).");
   EXPECT_EQ(errorOf([&] { d.setFraction(std::string(51, '0') + "2"); }), "(no error)");  // reads up to the 2
-  EXPECT_EQ(errorOf([&] { d.setBitString("2" + std::string(63, '0')); }),
-            "Value (2" + std::string(63, '0') + ") contains invalid digit(s) (only binary digits are allowed).");
+  EXPECT_EQ(
+      errorOf([&] { d.setBitString(std::string(1, '2').append(63, '0')); }),
+      "Value (2" + std::string(63, '0') + ") contains invalid digit(s) (only binary digits are allowed).");
   EXPECT_EQ(errorOf([&] { d.setHexFraction("0000g00000000"); }), "(no error)");
   EXPECT_EQ(errorOf([&] { d.setHexFraction("00000g0000000"); }),
             "Value (00000g0000000) contains invalid digit(s) (only hexadecimal digits are allowed).");

@@ -11,7 +11,9 @@ namespace {
 TEST(EventDispatcher, DeliversInRegistrationOrderWithPayload) {
   EventDispatcher d;
   std::vector<std::string> log;
-  d.addEventListener("a", [&](const Event& e) { log.push_back("1" + std::any_cast<std::string>(e.payload)); });
+  d.addEventListener("a", [&](const Event& e) {
+    log.push_back(std::string(1, '1').append(std::any_cast<const std::string&>(e.payload)));
+  });
   d.addEventListener("b", [&](const Event&) { log.push_back("b"); });
   d.addEventListener("a", [&](const Event& e) {
     EXPECT_EQ(&e.target, &d);

@@ -169,7 +169,7 @@ std::optional<std::string> plainKeyText(int key) {
   if (key >= K::DIGIT_0 && key < K::DIGIT_0 + 10)
     return std::string(1, static_cast<char>('0' + key - K::DIGIT_0));
   if (key >= K::NUMPAD_0 && key < K::NUMPAD_0 + 10) return "Num " + std::to_string(key - K::NUMPAD_0);
-  if (key >= K::F1 && key < K::F1 + 12) return "F" + std::to_string(key - K::F1 + 1);
+  if (key >= K::F1 && key < K::F1 + 12) return std::string(1, 'F').append(std::to_string(key - K::F1 + 1));
   for (const KeyName& name : KEY_NAMES) {
     if (name.code == key) return std::string(name.text);
   }
@@ -232,7 +232,7 @@ std::string KeyActionWords::shortcutText(int code) {
     if (auto c = shiftedChar(key)) return prefix + *c;
     prefix += "Shift+";
   }
-  return prefix + plainKeyText(key).value_or("key " + std::to_string(key));
+  return prefix + plainKeyText(key).value_or(std::string("key ").append(std::to_string(key)));
 }
 
 std::vector<std::string> KeyActionWords::shortcutTexts(std::string_view actionId) {

@@ -30,7 +30,7 @@ bool FormatSpec::isFloatType() const {
 }
 
 void FormatSpec::reset() {
-  fill.assign(" ");
+  fill.assign(1, ' ');
   align = 0;
   sign = '-';
   altForm = false;
@@ -74,7 +74,7 @@ void FormatSpec::parse(std::string_view text) {
     ++i;
   }
   if (i < n && text[i] == '0') {
-    fill.assign("0");
+    fill.assign(1, '0');
     align = '=';
     ++i;
   }

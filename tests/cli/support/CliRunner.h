@@ -1,12 +1,12 @@
 #pragma once
 
-// Runs abacor-cli as a separate process for the end-to-end tests. The binary is found through
-// the ABACOR_CLI environment variable (set by CTest), else next to the test binary's folder.
+// Runs abacor-cli as a separate process for the end-to-end tests: the binary the build made
+// with them (ABACOR_CLI_PATH, set by CMake). A run without it fails the test.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -18,8 +18,7 @@
 namespace abacor {
 
 inline std::string cliPath() {
-  if (const char* path = std::getenv("ABACOR_CLI")) return path;
-  return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "abacor-cli").string();
+  return ABACOR_CLI_PATH;
 }
 
 // Quotes an argument for the shell.
@@ -52,9 +51,13 @@ inline CliRun runCli(const TempDir& dir, const std::string& dataDir, const std::
   const std::string inFile = dir.file("stdin.txt");
   TempDir::write(inFile, input);
   std::string command = shellQuoted(cliPath()) + " --data-dir " + shellQuoted(dataDir);
-  for (const std::string& a : args) command += " " + shellQuoted(a);
+  for (const std::string& a : args) command.append(1, ' ').append(shellQuoted(a));
   command += " <" + shellQuoted(inFile) + " 2>" + shellQuoted(errFile);
   CliRun r;
+  if (!std::filesystem::exists(cliPath())) {
+    ADD_FAILURE() << "abacor-cli not found at " << cliPath();
+    return r;
+  }
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return r;
   std::array<char, 4096> buffer;

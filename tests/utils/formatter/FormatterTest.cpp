@@ -221,7 +221,7 @@ struct Money final : IFormattable {
 
 std::optional<std::string> tagHandler(std::string_view spec, const FormatValue& value) {
   if (!value.isText() || value.text() != "tag") return std::nullopt;
-  return "<" + std::string(spec) + ">";
+  return std::string(1, '<').append(spec).append(1, '>');
 }
 
 std::optional<std::string> otherHandler(std::string_view, const FormatValue& value) {

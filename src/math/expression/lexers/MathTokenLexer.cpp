@@ -216,7 +216,7 @@ MathTokenPtr MathTokenLexer::readNumber() {
       ++i;
       if (numberText_ == "e") {
         if (!numberAllowLeadingExp()) break;  // rejected below
-        numberText_.insert(0, "1");
+        numberText_.insert(0, 1, '1');
       }
       continue;
     }
@@ -231,13 +231,13 @@ MathTokenPtr MathTokenLexer::readNumber() {
     } else if (sign == MathOperator::SUBTRACT_ALT) {
       numberText_ += '-';
     } else {
-      numberText_ = "?";  // rejected below
+      numberText_.assign(1, '?');  // rejected below
       break;
     }
     ++i;
   }
   if ((numberText_ == "." || numberText_.starts_with(".e")) && numberAllowSoloRadix())
-    numberText_.insert(0, "0");
+    numberText_.insert(0, 1, '0');
   if (!isNumberText(numberText_)) {
     setErrorAt("Invalid number.", start);
     return nullptr;

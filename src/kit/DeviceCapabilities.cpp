@@ -1,0 +1,37 @@
+#include "kit/DeviceCapabilities.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace abacor::kit {
+
+namespace {
+
+double density = DeviceCapabilities::DESKTOP_DPI;
+
+}  // namespace
+
+double DeviceCapabilities::dpi() {
+  return density;
+}
+
+void DeviceCapabilities::setDpi(double dpi) {
+  if (dpi > 0 && std::isfinite(dpi)) density = dpi;
+}
+
+double DeviceCapabilities::screenInches(QSizeF px, double dpi) {
+  return std::hypot(px.width(), px.height()) / dpi;
+}
+
+bool DeviceCapabilities::isTablet(QSizeF px, double dpi) {
+  return screenInches(px, dpi) >= TABLET_MINIMUM_INCHES;
+}
+
+bool DeviceCapabilities::isTablet() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return true;
+  return isTablet(QSizeF(screen->size()), density);
+}
+
+}  // namespace abacor::kit

@@ -1,0 +1,146 @@
+#include <QPainter>
+#include <string>
+#include <vector>
+
+#include "kit/Button.h"
+#include "kit/Control.h"
+#include "kit/LayoutGroup.h"
+#include "kit/LinearLayout.h"
+#include "kit/ToggleButton.h"
+#include "support/ui/UiTest.h"
+
+namespace abacor::kit {
+namespace {
+
+class ControlTest : public test::UiTest {};
+
+// Records its draw passes into a shared journal, optionally invalidating a control while painting.
+class Probe : public LayoutGroup {
+ public:
+  Probe(std::string name, std::vector<std::string>& journal, QWidget* parent = nullptr)
+      : LayoutGroup(parent), name_(std::move(name)), journal_(journal) {}
+  Control* invalidateWhilePainting = nullptr;
+  int drawsDuringPaint = 0;
+
+ protected:
+  void draw() override {
+    if (isPainting()) ++drawsDuringPaint;
+    journal_.push_back(name_);
+    LayoutGroup::draw();
+  }
+  void paintEvent(QPaintEvent* e) override {
+    if (invalidateWhilePainting != nullptr) invalidateWhilePainting->invalidate(INVALIDATION_FLAG_DATA);
+    LayoutGroup::paintEvent(e);
+  }
+
+ private:
+  std::string name_;
+  std::vector<std::string>& journal_;
+};
+
+TEST_F(ControlTest, OnePassValidatesParentsBeforeChildrenOnce) {
+  std::vector<std::string> journal;
+  Probe root("root", journal);
+  auto* mid = new Probe("mid", journal, &root);
+  auto* leaf = new Probe("leaf", journal, mid);
+  test::showSized(root, 50, 50);
+  journal.clear();
+  int passes = ValidationQueue::forApplication().passCount();
+
+  leaf->invalidate(Control::INVALIDATION_FLAG_DATA);  // queued first, but deepest
+  root.invalidate(Control::INVALIDATION_FLAG_DATA);
+  mid->invalidate(Control::INVALIDATION_FLAG_DATA);
+  mid->invalidate(Control::INVALIDATION_FLAG_SIZE);
+  EXPECT_TRUE(journal.empty());  // setters only mark
+  QCoreApplication::processEvents();
+  EXPECT_EQ(journal, (std::vector<std::string>{"root", "mid", "leaf"}));
+  EXPECT_EQ(ValidationQueue::forApplication().passCount(), passes + 1);
+}
+
+TEST_F(ControlTest, NothingValidatesInsideAPaint) {
+  std::vector<std::string> journal;
+  Probe root("root", journal);
+  auto* child = new Probe("child", journal, &root);
+  root.invalidateWhilePainting = child;
+  test::showSized(root, 50, 50);
+  root.repaint();
+  EXPECT_EQ(child->drawsDuringPaint, 0);
+  EXPECT_TRUE(child->isInvalid());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(child->isInvalid());
+  EXPECT_EQ(child->drawsDuringPaint, 0);
+}
+
+TEST_F(ControlTest, StyleProviderLookupOwnThenClassThenBaseClassThenGlobal) {
+  std::vector<std::string> applied;
+  StyleProviders::forClass<Button>().setDefaultStyleFunction([&](Control&) { applied.push_back("button"); });
+  ToggleButton toggle;  // no slot of its own: its base class's
+  toggle.applyStyles();
+  EXPECT_EQ(applied, std::vector<std::string>{"button"});
+
+  StyleProviders::forClass<ToggleButton>().setDefaultStyleFunction(
+      [&](Control&) { applied.push_back("toggle"); });
+  toggle.applyStyles();
+  EXPECT_EQ(applied.back(), "toggle");
+
+  StyleNameFunctionStyleProvider own;
+  own.setDefaultStyleFunction([&](Control&) { applied.push_back("own"); });
+  toggle.setStyleProvider(&own);
+  toggle.applyStyles();
+  EXPECT_EQ(applied.back(), "own");
+
+  Control plain;
+  EXPECT_EQ(plain.styleProvider(), nullptr);
+  auto global = std::make_shared<StyleNameFunctionStyleProvider>();
+  global->setDefaultStyleFunction([&](Control&) { applied.push_back("global"); });
+  StyleProviders::setGlobal(global);
+  plain.applyStyles();
+  EXPECT_EQ(applied.back(), "global");
+
+  StyleProviders::reset();
+  EXPECT_EQ(plain.styleProvider(), nullptr);
+  EXPECT_EQ(Button().styleProvider(), nullptr);
+}
+
+TEST_F(ControlTest, StylesRunTheClassFunctionThenTheNamesInOrderAndReapplyOnNameChanges) {
+  std::vector<std::string> applied;
+  auto& p = StyleProviders::forClass<Button>();
+  p.setDefaultStyleFunction([&](Control&) { applied.push_back("button"); });
+  p.setFunctionForStyleName("key-main", [&](Control&) { applied.push_back("key-main"); });
+  p.setFunctionForStyleName("font-small", [&](Control&) { applied.push_back("font-small"); });
+  Button b;
+  b.addStyleName("key-main");
+  b.addStyleName("unknown");
+  b.addStyleName("font-small");
+  EXPECT_TRUE(applied.empty());  // styles come with the first validation
+  b.validate();
+  EXPECT_EQ(applied, (std::vector<std::string>{"button", "key-main", "font-small"}));
+  b.validate();
+  EXPECT_EQ(applied.size(), 3u);  // nothing dirty, nothing re-applied
+
+  applied.clear();
+  b.removeStyleName("font-small");
+  b.addStyleName("key-main");  // already there: no change
+  validateNow();
+  EXPECT_EQ(applied, (std::vector<std::string>{"button", "key-main"}));
+}
+
+TEST_F(ControlTest, AChildsNewMeasurementRelaysOutItsParentInTheSamePass) {
+  LayoutGroup root;
+  auto layout = std::make_shared<HorizontalLayout>();
+  root.setLayout(layout);
+  auto* a = new Button("a");
+  auto* b = new Button("b");
+  root.addChild(a);
+  root.addChild(b);
+  a->setMinWidth(30);
+  b->setMinWidth(30);
+  test::showSized(root, 200, 40);
+  EXPECT_EQ(b->x(), 30);
+  a->setMinWidth(50);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(b->x(), 50);
+}
+
+}  // namespace
+}  // namespace abacor::kit
