@@ -55,11 +55,22 @@ inline void installTestLook() {
   });
 }
 
+// Hands the release notes of the start-up to the pop-up controller once it exists, when a test
+// wants them (a fresh state in memory would otherwise show them before every test).
+struct ReleaseNotesPopUps : IPopUpController {
+  IPopUpController* target = nullptr;
+  void showChangeLog(const std::vector<ChangeLogEntry>& entries) override {
+    if (target != nullptr) target->showChangeLog(entries);
+  }
+};
+
 // A window holding the display above the keypad over a started calculator (settings and
 // state in memory), typed into with Qt key events and taps.
 class CalculatorViewTest : public kit::test::UiTest {
  protected:
   std::shared_ptr<MemoryStorageService> storage = std::make_shared<MemoryStorageService>();
+  ReleaseNotesPopUps releaseNotes;
+  bool showReleaseNotes = false;
   std::unique_ptr<CalculatorSession> session;
   std::unique_ptr<DisplayController> displayController;
   std::unique_ptr<PopUpController> popUps;
@@ -81,11 +92,11 @@ class CalculatorViewTest : public kit::test::UiTest {
 
   // Starts the calculator and shows the window.
   void open(int width = 480, int height = 720) {
-    session = std::make_unique<CalculatorSession>(storage);
+    session = std::make_unique<CalculatorSession>(storage, false, &releaseNotes);
     popUps = std::make_unique<PopUpController>(session->model(), session->viewModel(), &session->settingsModel());
     popUps->setAppController(session->appController());
+    if (showReleaseNotes) releaseNotes.target = popUps.get();
     displayController = std::make_unique<DisplayController>(session->model(), session->viewModel());
-    ASSERT_TRUE(session->start());
     window = std::make_unique<kit::LayoutGroup>();
     auto column = std::make_shared<kit::VerticalLayout>();
     column->setHorizontalAlign(kit::HorizontalAlign::Justify);
@@ -96,6 +107,7 @@ class CalculatorViewTest : public kit::test::UiTest {
     display = new Display(session->model(), session->viewModel(), &session->settingsModel(), *displayController,
                           *popUps);
     window->addChild(display);
+    ASSERT_TRUE(session->start());
     keypad = new Keypad(session->keypad());
     window->addChild(keypad);
     kit::test::showSized(*window, width, height);

@@ -24,11 +24,11 @@ namespace {
 
 using Geometry = FormulaEditorGeometry;
 
-// A throw travels as far as the finger would in this time at its last speed.
-constexpr double THROW_REACH_MS = 250;
-// Slower than this (px per ms) a released drag just stops.
-constexpr double MIN_THROW_SPEED = 0.1;
-// Columns per wheel notch.
+// Slower than this (px per ms) a released drag just stops, and a throw ends.
+constexpr double MIN_THROW_SPEED = 0.05;
+constexpr double MIN_THROW_MS = 150;
+constexpr double MAX_THROW_MS = 1500;
+// Columns per wheel notch without a step from the theme.
 constexpr int WHEEL_COLUMNS = 3;
 
 }  // namespace
@@ -40,7 +40,7 @@ FormulaEditor::FormulaEditor(Model& model, ViewModel& viewModel, DisplayControll
       viewModel_(viewModel),
       displayController_(displayController),
       popUpController_(popUpController) {
-  throw_.setEasingCurve(QEasingCurve::OutCubic);
+  throw_.setEasingCurve(QEasingCurve::OutQuad);
   connect(&throw_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
     scroll_ = value.toDouble();
     placeRow();
@@ -56,6 +56,10 @@ void FormulaEditor::initialize() {
   viewPort_ = new QWidget(this);
   renderer_ = new FormulaRenderer(viewPort_);
   caret_ = new Caret(viewPort_);  // after the row, so drawn over it
+  scrollBar_ = new kit::SimpleScrollBar(Qt::Horizontal, this);
+  scrollBar_->addStyleName(QString::fromLatin1(CHILD_STYLE_NAME_SCROLLBAR));
+  scrollBar_->setCustomThumbStyleName(QString::fromLatin1(CHILD_STYLE_NAME_SCROLLBAR_THUMB));
+  scrollBar_->setTouchable(false);
   connect(renderer_, &FormulaRenderer::triggered, this,
           [this](std::int32_t index) { displayController_.moveCaret(index); });
   using ME = ModelEventType;
@@ -88,6 +92,10 @@ void FormulaEditor::setHorizontalScrollPosition(double position) {
   stopScrolling();
   scroll_ = std::clamp(position, 0.0, maxHorizontalScrollPosition());
   placeRow();
+}
+
+void FormulaEditor::setDecelerationRate(double rate) {
+  if (rate > 0 && rate < 1) decelerationRate_ = rate;
 }
 
 void FormulaEditor::stopScrolling() {
@@ -140,6 +148,17 @@ void FormulaEditor::placeRow() {
   const QSizeF caret = caret_->preferredSize();
   caret_->move(static_cast<int>(std::lround(caretX_ - scroll_)), 0);
   caret_->resize(static_cast<int>(std::ceil(caret.width())), static_cast<int>(std::ceil(caret.height())));
+  updateScrollBar();
+}
+
+// Floating over the bottom of the line, across the view.
+void FormulaEditor::updateScrollBar() {
+  const double view = viewPort_->width();
+  scrollBar_->setRange(0, maxHorizontalScrollPosition(), view);
+  scrollBar_->setValue(scroll_);
+  const QSizeF bar = preferredSizeOf(scrollBar_);
+  setLayoutGeometry(scrollBar_, QRectF(paddingLeft_, height() - bar.height(), view, bar.height()));
+  scrollBar_->raise();
 }
 
 bool FormulaEditor::caretGuardPasses() const {
@@ -190,7 +209,8 @@ void FormulaEditor::scrollToTarget() {
 void FormulaEditor::startThrow(double velocity) {
   const int c = renderer_->characterWidth();
   const double max = maxHorizontalScrollPosition();
-  double target = std::clamp(scroll_ - velocity * THROW_REACH_MS, 0.0, max);
+  const double decay = -std::log(decelerationRate_);
+  double target = std::clamp(scroll_ - velocity / decay, 0.0, max);
   // The throw stops on a whole column rather than half-way through a character.
   if (target != 0) target = Geometry::snapToColumn(target, c, max);
   if (std::fabs(velocity) < MIN_THROW_SPEED || target == scroll_) {
@@ -199,7 +219,9 @@ void FormulaEditor::startThrow(double velocity) {
   }
   throwTarget_ = target;
   throw_.stop();
-  throw_.setDuration(THROW_DURATION_MS);
+  // As long as the free throw takes to slow down to the minimum speed.
+  const double ms = std::log(MIN_THROW_SPEED / std::fabs(velocity)) / std::log(decelerationRate_);
+  throw_.setDuration(static_cast<int>(std::clamp(ms, MIN_THROW_MS, MAX_THROW_MS)));
   throw_.setStartValue(scroll_);
   throw_.setEndValue(target);
   throw_.start();
@@ -289,8 +311,8 @@ void FormulaEditor::wheelEvent(QWheelEvent* event) {
   const QPoint delta = event->angleDelta();
   const int notches = (delta.x() != 0 ? delta.x() : delta.y()) / 120;
   if (notches == 0 || renderer_ == nullptr) return;
-  const int c = std::max(1, renderer_->characterWidth());
-  setHorizontalScrollPosition(scroll_ - notches * WHEEL_COLUMNS * c);
+  const double step = wheelScrollStep_ > 0 ? wheelScrollStep_ : WHEEL_COLUMNS * std::max(1, renderer_->characterWidth());
+  setHorizontalScrollPosition(scroll_ - notches * step);
   onScrollCompleted();
   event->accept();
 }

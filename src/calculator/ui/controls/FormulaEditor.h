@@ -6,6 +6,7 @@
 
 #include "calculator/ui/controls/Subscriptions.h"
 #include "kit/Control.h"
+#include "kit/SimpleScrollBar.h"
 
 namespace abacor {
 
@@ -46,7 +47,7 @@ class FormulaEditor : public kit::Control {
   static constexpr unsigned INVALIDATION_FLAG_CARET_POSITION = 1u << 17;
   // A press that moves this far is a drag, not a tap.
   static constexpr double DRAG_THRESHOLD = 8;
-  static constexpr int THROW_DURATION_MS = 400;
+  static constexpr double DEFAULT_DECELERATION_RATE = 0.995;
 
   FormulaEditor(Model& model, ViewModel& viewModel, DisplayController& displayController,
                 PopUpController& popUpController, QWidget* parent = nullptr);
@@ -66,6 +67,16 @@ class FormulaEditor : public kit::Control {
   void stopScrolling();
   // The position a running throw is heading for.
   double throwTarget() const { return throwTarget_; }
+
+  // Set by the theme: how fast a throw slows down (the speed is multiplied by the rate each
+  // millisecond; a throw at v px/ms goes v ÷ −ln(rate) px), and the pixels one wheel notch
+  // scrolls (0: three columns).
+  double decelerationRate() const { return decelerationRate_; }
+  void setDecelerationRate(double rate);
+  double wheelScrollStep() const { return wheelScrollStep_; }
+  void setWheelScrollStep(double pixels) { wheelScrollStep_ = std::max(0.0, pixels); }
+  // The floating bar at the bottom that shows where the line is scrolled.
+  kit::SimpleScrollBar* horizontalScrollBar() const { return scrollBar_; }
 
  signals:
   void scrollCompleted();
@@ -89,6 +100,7 @@ class FormulaEditor : public kit::Control {
   void startThrow(double velocity);
   void onScrollCompleted();
   void placeRow();
+  void updateScrollBar();
   bool handleDrag(QObject* watched, QEvent* event);
 
   Model& model_;
@@ -107,6 +119,9 @@ class FormulaEditor : public kit::Control {
   double caretX_ = 0;
   QVariantAnimation throw_;
   double throwTarget_ = 0;
+  double decelerationRate_ = DEFAULT_DECELERATION_RATE;
+  double wheelScrollStep_ = 0;
+  kit::SimpleScrollBar* scrollBar_ = nullptr;
   // The press being followed for a drag (in global coordinates).
   bool pressed_ = false;
   bool dragging_ = false;

@@ -178,7 +178,7 @@ bool Keypad::eventFilter(QObject* watched, QEvent* event) {
 
 void Keypad::openDigitsPopUp(kit::Button* key, const KeypadState::DigitsPopup& popup) {
   if (digitsPopUp_) digitsPopUp_->close();
-  digitsPopUp_ = DigitsPopUp::open(state_, key, popup);
+  digitsPopUp_ = DigitsPopUp::open(state_, key, popup, scale_);
 }
 
 }  // namespace abacor

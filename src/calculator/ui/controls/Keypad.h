@@ -10,11 +10,11 @@
 
 #include "calculator/keypad/KeypadState.h"
 #include "calculator/ui/controls/HardwareKeyMap.h"
+#include "calculator/ui/popups/DigitsPopUp.h"
 #include "kit/LayoutGroup.h"
 
 namespace abacor {
 
-class DigitsPopUp;
 class IKeypadController;
 class MathTokenCache;
 class Model;
@@ -59,6 +59,9 @@ class Keypad : public kit::LayoutGroup {
   // The digit-count pop-up while it is open, else null.
   DigitsPopUp* digitsPopUp() const { return digitsPopUp_; }
   bool receivesKeys() const { return filtering_; }
+  // The theme's scale (design density to screen), for the digit-count pop-up's slider.
+  double scale() const { return scale_; }
+  void setScale(double scale) { scale_ = scale; }
 
  protected:
   void initialize() override;
@@ -91,6 +94,7 @@ class Keypad : public kit::LayoutGroup {
   const char* trigSizeStyle_ = nullptr;
   QPointer<DigitsPopUp> digitsPopUp_;
   bool filtering_ = false;
+  double scale_ = 125.0 / 264.0;
 };
 
 }  // namespace abacor

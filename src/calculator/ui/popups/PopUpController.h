@@ -17,6 +17,10 @@ class Model;
 class SettingsModel;
 class ViewModel;
 
+namespace kit {
+class PopUpManager;
+}  // namespace kit
+
 // The app's two pop-ups: the error callout under the token where evaluation failed, and the
 // release-notes alert after an update. Each is run by its own controller, made on first use.
 //
@@ -34,10 +38,11 @@ class PopUpController : public IPopUpController {
 
   void setAppController(AppController& appController);
   AppController* appController() const { return appController_; }
-  // The view the alert is centred over and stacked on (the root view); none: the window of
-  // the last error origin, else the active window.
+  // The view the alert is centred over and stacked on (the root view); none: the active window.
   void setRoot(QWidget* root);
   QWidget* root() const;
+  // The pop-up manager of the root (made on first use).
+  kit::PopUpManager* popUpManager();
 
   void showChangeLog(const std::vector<ChangeLogEntry>& entries) override;
   void showFormulaError(QWidget* origin);
@@ -52,6 +57,7 @@ class PopUpController : public IPopUpController {
   SettingsModel* settingsModel_;
   AppController* appController_ = nullptr;
   QPointer<QWidget> root_;
+  std::unique_ptr<kit::PopUpManager> popUpManager_;
   std::unique_ptr<FormulaErrorCalloutController> formulaErrorCalloutController_;
   std::unique_ptr<ChangeLogAlertController> changeLogAlertController_;
 };
