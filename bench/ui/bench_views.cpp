@@ -41,14 +41,17 @@ void installLook() {
   StyleProviders::forClass<kit::Label>().setDefaultStyleFunction(
       [text](kit::Control& c) { static_cast<kit::Label&>(c).setTextFormat(text); });
   StyleProviders::forClass<FormulaTokenListItemRenderer>().setDefaultStyleFunction([](kit::Control& c) {
-    static_cast<kit::Label&>(c).setTextFormat(kit::TextFormat(kit::FontLibrary::FAMILY, 22, QColor(0x268bd2)));
+    static_cast<kit::Label&>(c).setTextFormat(
+        kit::TextFormat(kit::FontLibrary::FAMILY, 22, QColor(0x268bd2)));
   });
   auto& caret = StyleProviders::forClass<Caret>();
   caret.setDefaultStyleFunction([](kit::Control& c) {
-    static_cast<kit::Label&>(c).setTextFormat(kit::TextFormat(kit::FontLibrary::FAMILY, 22, QColor(0xdc322f)));
+    static_cast<kit::Label&>(c).setTextFormat(
+        kit::TextFormat(kit::FontLibrary::FAMILY, 22, QColor(0xdc322f)));
   });
-  caret.setFunctionForStyleName(Caret::STYLE_NAME_INSERT,
-                                [](kit::Control& c) { static_cast<kit::Label&>(c).setText(QStringLiteral("▏")); });
+  caret.setFunctionForStyleName(Caret::STYLE_NAME_INSERT, [](kit::Control& c) {
+    static_cast<kit::Label&>(c).setText(QStringLiteral("▏"));
+  });
   StyleProviders::forClass<kit::Button>().setDefaultStyleFunction([text](kit::Control& c) {
     auto& b = static_cast<kit::Button&>(c);
     b.setFontStyles(text);
@@ -105,8 +108,8 @@ class ViewBench {
     started_ = session_.start();
     if (!started_) return;
     popUps_.setAppController(session_.appController());
-    display_ = new Display(session_.model(), session_.viewModel(), &session_.settingsModel(), displayController_,
-                           popUps_);
+    display_ = new Display(session_.model(), session_.viewModel(), &session_.settingsModel(),
+                           displayController_, popUps_);
     window_.addChild(display_);
     window_.addChild(new Keypad(session_.keypad()));
     window_.resize(480, 720);

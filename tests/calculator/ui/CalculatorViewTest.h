@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <memory>
+#include <ostream>
 
 #include "calculator/controllers/DisplayController.h"
 #include "calculator/data/constants/DisplayState.h"
@@ -24,6 +25,11 @@
 #include "kit/ValidationQueue.h"
 #include "support/ui/UiTest.h"
 
+// QStrings in failure messages as their text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
 namespace abacor::test {
 
 // The look the views need to be usable in tests without the calculator theme: the app's font
@@ -32,20 +38,36 @@ inline void installTestLook() {
   using kit::StyleProviders;
   auto& labels = StyleProviders::forClass<kit::Label>();
   labels.setDefaultStyleFunction([](kit::Control& c) {
-    static_cast<kit::Label&>(c).setTextFormat(kit::TextFormat(kit::FontLibrary::FAMILY, 16, QColor(0x586e75)));
+    static_cast<kit::Label&>(c).setTextFormat(
+        kit::TextFormat(kit::FontLibrary::FAMILY, 16, QColor(0x586e75)));
   });
   auto& cells = StyleProviders::forClass<FormulaTokenListItemRenderer>();
   cells.setDefaultStyleFunction([](kit::Control& c) {
-    static_cast<kit::Label&>(c).setTextFormat(kit::TextFormat(kit::FontLibrary::FAMILY, 20, QColor(0x268bd2)));
+    static_cast<kit::Label&>(c).setTextFormat(
+        kit::TextFormat(kit::FontLibrary::FAMILY, 20, QColor(0x268bd2)));
   });
   auto& caret = StyleProviders::forClass<Caret>();
   caret.setDefaultStyleFunction([](kit::Control& c) {
-    static_cast<kit::Label&>(c).setTextFormat(kit::TextFormat(kit::FontLibrary::FAMILY, 20, QColor(0xdc322f)));
+    static_cast<kit::Label&>(c).setTextFormat(
+        kit::TextFormat(kit::FontLibrary::FAMILY, 20, QColor(0xdc322f)));
   });
-  caret.setFunctionForStyleName(Caret::STYLE_NAME_INSERT,
-                                [](kit::Control& c) { static_cast<kit::Label&>(c).setText(QStringLiteral("▏")); });
-  caret.setFunctionForStyleName(Caret::STYLE_NAME_REPLACE,
-                                [](kit::Control& c) { static_cast<kit::Label&>(c).setText(QStringLiteral("_")); });
+  caret.setFunctionForStyleName(Caret::STYLE_NAME_INSERT, [](kit::Control& c) {
+    static_cast<kit::Label&>(c).setText(QStringLiteral("▏"));
+  });
+  caret.setFunctionForStyleName(Caret::STYLE_NAME_REPLACE, [](kit::Control& c) {
+    static_cast<kit::Label&>(c).setText(QStringLiteral("_"));
+  });
+  // The result display's fonts: extra large digits, a large exponent, "x10" in the regular size.
+  auto sized = [](int px) {
+    return [px](kit::Control& c) {
+      auto& label = static_cast<kit::Label&>(c);
+      label.setTextFormat(
+          kit::TextFormat(kit::FontLibrary::FAMILY, px, QColor(0x586e75)).withAlign(Qt::AlignRight));
+    };
+  };
+  labels.setFunctionForStyleName(ResultDisplay::CHILD_STYLE_NAME_RESULT_DISPLAY_DIGITS_LABEL, sized(36));
+  labels.setFunctionForStyleName(ResultDisplay::CHILD_STYLE_NAME_RESULT_DISPLAY_EXPONENT_LABEL, sized(22));
+  labels.setFunctionForStyleName(ResultDisplay::CHILD_STYLE_NAME_RESULT_DISPLAY_X10_LABEL, sized(16));
   auto& buttons = StyleProviders::forClass<kit::Button>();
   buttons.setDefaultStyleFunction([](kit::Control& c) {
     auto& b = static_cast<kit::Button&>(c);
@@ -93,7 +115,8 @@ class CalculatorViewTest : public kit::test::UiTest {
   // Starts the calculator and shows the window.
   void open(int width = 480, int height = 720) {
     session = std::make_unique<CalculatorSession>(storage, false, &releaseNotes);
-    popUps = std::make_unique<PopUpController>(session->model(), session->viewModel(), &session->settingsModel());
+    popUps =
+        std::make_unique<PopUpController>(session->model(), session->viewModel(), &session->settingsModel());
     popUps->setAppController(session->appController());
     if (showReleaseNotes) releaseNotes.target = popUps.get();
     displayController = std::make_unique<DisplayController>(session->model(), session->viewModel());
@@ -104,8 +127,8 @@ class CalculatorViewTest : public kit::test::UiTest {
     column->setPadding(kit::Padding::all(8));
     window->setLayout(column);
     popUps->setRoot(window.get());
-    display = new Display(session->model(), session->viewModel(), &session->settingsModel(), *displayController,
-                          *popUps);
+    display = new Display(session->model(), session->viewModel(), &session->settingsModel(),
+                          *displayController, *popUps);
     window->addChild(display);
     ASSERT_TRUE(session->start());
     keypad = new Keypad(session->keypad());
@@ -138,7 +161,8 @@ class CalculatorViewTest : public kit::test::UiTest {
   // The texts of the visible cells joined, the trailing blank cell included.
   QString shownFormula() {
     QString out;
-    for (std::size_t i = 0; i <= row().tokenCount(); ++i) out += row().getRendererAt(static_cast<int>(i))->text();
+    for (std::size_t i = 0; i <= row().tokenCount(); ++i)
+      out += row().getRendererAt(static_cast<int>(i))->text();
     return out;
   }
 };

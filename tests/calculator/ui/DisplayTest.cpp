@@ -40,15 +40,17 @@ TEST_F(DisplayTest, StatusBarTextsFollowEveryNotification) {
   key(Qt::Key_F6);
   EXPECT_EQ(left(), "   Inv  Hyp  Gra  Fix:3 ");
   type("5");
-  key(Qt::Key_S, Qt::ControlModifier);  // store in memory
-  EXPECT_EQ(left(), "M              Gra  Fix:3 ");
-  EXPECT_EQ(right(), "2/2");
-  type("1");
+  key(Qt::Key_S, Qt::ControlModifier);  // store in memory: 5→M is evaluated and shown
+  EXPECT_EQ(left(), "M  Inv  Hyp  Gra  Fix:3 ");
+  EXPECT_EQ(right(), "1/2");
+  type("1");  // a new formula after one evaluated
   EXPECT_EQ(right(), "2/2");
   key(Qt::Key_Up);
   EXPECT_EQ(right(), "1/2");
-  key(Qt::Key_F9);  // modes cleared
-  EXPECT_EQ(left(), "M              Deg  Nor:3 ");
+  key(Qt::Key_F9);  // angle unit and format back to their defaults
+  EXPECT_EQ(left(), "M  Inv  Hyp  Deg  Nor:3 ");
+  key(Qt::Key_F10);  // memory cleared
+  EXPECT_EQ(left(), "   Inv  Hyp  Deg  Nor:3 ");
 }
 
 TEST_F(DisplayTest, AResultWithAnExponentShowsDigitsX10AndExponent) {

@@ -25,8 +25,7 @@ class FormulaEditorTest : public CalculatorViewTest {
 TEST_F(FormulaEditorTest, TheViewHoldsWholeColumnsWithTheOddPixelOnTheRight) {
   open();
   ASSERT_GT(c(), 0);
-  display->setLayoutData({});
-  editor().setExplicitWidth(10 * c() + 7);
+  window->resize(10 * c() + 7 + 16, 720);  // the window's paddings are 8 px
   settle();
   EXPECT_EQ(editor().width(), 10 * c() + 7);
   EXPECT_EQ(editor().paddingLeft(), 3);
@@ -142,11 +141,13 @@ TEST_F(LongFormulaTest, TheCaretStaysInViewOnWholeColumns) {
 
 TEST_F(LongFormulaTest, AThrowEndsOnAWholeColumn) {
   key(Qt::Key_Home);
-  for (int dx : {-c() * 5 - c() / 2, -37, 23}) {
+  const double middle = 10 * c();
+  for (int dx : {-c() * 5 - c() / 2, -37, 23, 5 * c() + 3}) {
+    editor().setHorizontalScrollPosition(middle);
     drag(dx);
     QTRY_VERIFY(!editor().isScrolling());
     const double s = editor().horizontalScrollPosition();
-    EXPECT_GT(s, 0) << dx;
+    EXPECT_NE(s, middle) << dx;
     EXPECT_EQ(static_cast<int>(s) % c(), 0) << dx << ": " << s;
     EXPECT_EQ(s, static_cast<int>(s));
   }

@@ -118,11 +118,11 @@ TEST_F(FormulaRendererTest, TapsPutTheCaretBeforeOrAfterTheToken) {
     double column;  // where in the cell, in columns
     int caret;
   } cases[] = {
-      {0, 0.2, 0}, {0, 1.70, 0}, {0, 1.80, 1},  // last quarter of the second column
-      {1, 2.40, 1}, {1, 2.60, 2},               // last half of the third
-      {2, 2.90, 2}, {2, 3.05, 3},               // the whole fourth
-      {3, 2.90, 3},                             // "max" never after
-      {5, 0.5, 5},                              // the trailing blank: the end
+      {0, 0.2, 0},  {0, 1.70, 0}, {0, 1.80, 1},  // last quarter of the second column
+      {1, 2.40, 1}, {1, 2.60, 2},                // last half of the third
+      {2, 2.90, 2}, {2, 3.05, 3},                // the whole fourth
+      {3, 2.90, 3},                              // "max" never after
+      {5, 0.5, 5},                               // the trailing blank: the end
   };
   for (const Case& k : cases) {
     Cell* cell = row->getRendererAt(k.cell);

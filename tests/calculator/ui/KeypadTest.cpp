@@ -71,7 +71,8 @@ TEST_F(KeypadTest, TapsTypeTheFormulaAndEvaluateIt) {
 TEST_F(KeypadTest, TrigonometricLabelsAndTheirFontSizeFollowTheModes) {
   tapKey("toggleInverseTrigMode");
   EXPECT_EQ(label("funSin"), "sin⁻¹");
-  EXPECT_TRUE(keypad->keyOf("funCos")->hasStyleName(KeyActionTable::CHILD_STYLE_NAME_KEYPAD_SMALLER_FONT_BUTTON));
+  EXPECT_TRUE(
+      keypad->keyOf("funCos")->hasStyleName(KeyActionTable::CHILD_STYLE_NAME_KEYPAD_SMALLER_FONT_BUTTON));
   tapKey("toggleHyperbolicTrigMode");
   kit::Button* sin = keypad->keyOf("funSin");
   EXPECT_EQ(sin->label(), "sinh⁻¹");
@@ -114,10 +115,12 @@ TEST_F(KeypadTest, ArrowsAreEnabledByTheCaretAndTheHistory) {
   EXPECT_FALSE(keypad->keyOf("moveCaretRight")->isEnabled());
   key(Qt::Key_Home);
   EXPECT_FALSE(keypad->keyOf("moveCaretLeft")->isEnabled());
-  // A shortcut works also while its key is disabled.
-  key(Qt::Key_End);
-  key(Qt::Key_Return);
+  key(Qt::Key_Return);  // the result of history item 0 of 1
   EXPECT_TRUE(keypad->keyOf("moveCaretLeft")->isEnabled());
+  EXPECT_TRUE(keypad->keyOf("moveCaretRight")->isEnabled());
+  EXPECT_FALSE(keypad->keyOf("gotoHistoryPrev")->isEnabled());
+  EXPECT_TRUE(keypad->keyOf("gotoHistoryNext")->isEnabled());
+  type("3");  // a new formula after it
   EXPECT_TRUE(keypad->keyOf("gotoHistoryPrev")->isEnabled());
   EXPECT_FALSE(keypad->keyOf("gotoHistoryNext")->isEnabled());
 }
@@ -130,12 +133,18 @@ TEST_F(KeypadTest, HardwareKeysRunTheirShortcuts) {
     Qt::KeyboardModifiers modifiers;
     const char* formula;
   } cases[] = {
-      {Qt::Key_Plus, Qt::ShiftModifier, "+ "},        {Qt::Key_Equal, Qt::NoModifier, "= "},
-      {Qt::Key_Percent, Qt::ShiftModifier, "ṗ "},     {Qt::Key_Percent, Qt::AltModifier | Qt::ShiftModifier, "% "},
-      {Qt::Key_Asterisk, Qt::ShiftModifier, "× "},    {Qt::Key_Asterisk, Qt::KeypadModifier, "× "},
-      {Qt::Key_7, Qt::KeypadModifier, "7 "},          {Qt::Key_Minus, Qt::KeypadModifier, "− "},
-      {Qt::Key_Slash, Qt::NoModifier, "÷ "},          {Qt::Key_Q, Qt::AltModifier, "√"},
-      {Qt::Key_A, Qt::ShiftModifier, "A "},           {Qt::Key_P, Qt::NoModifier, "π "},
+      {Qt::Key_Plus, Qt::ShiftModifier, "+ "},
+      {Qt::Key_Equal, Qt::NoModifier, "= "},
+      {Qt::Key_Percent, Qt::ShiftModifier, "ṗ "},
+      {Qt::Key_Percent, Qt::AltModifier | Qt::ShiftModifier, "% "},
+      {Qt::Key_Asterisk, Qt::ShiftModifier, "× "},
+      {Qt::Key_Asterisk, Qt::KeypadModifier, "× "},
+      {Qt::Key_7, Qt::KeypadModifier, "7 "},
+      {Qt::Key_Minus, Qt::KeypadModifier, "- "},
+      {Qt::Key_Slash, Qt::NoModifier, "÷ "},
+      {Qt::Key_Q, Qt::AltModifier, "√ "},
+      {Qt::Key_A, Qt::ShiftModifier, "A "},
+      {Qt::Key_P, Qt::NoModifier, "π "},
   };
   for (const Case& c : cases) {
     key(Qt::Key_Escape);

@@ -1,12 +1,12 @@
 #include "calculator/ui/CalculatorViewTest.h"
 #include "calculator/ui/popups/ChangeLogAlertController.h"
 #include "calculator/ui/popups/DigitsPopUp.h"
-#include "calculator/ui/popups/ErrorCallout.h"
 #include "calculator/ui/popups/FormulaErrorCalloutController.h"
 #include "kit/Alert.h"
 #include "kit/ButtonGroup.h"
 #include "kit/PopUpManager.h"
 #include "kit/Slider.h"
+#include "kit/TextCallout.h"
 #include "math/expression/MathExpression.h"
 #include "utils/Errors.h"
 
@@ -15,14 +15,28 @@ namespace {
 
 class PopUpTest : public CalculatorViewTest {
  protected:
-  ErrorCallout* callout() { return popUps->formulaErrorCalloutController().callout(); }
+  kit::TextCallout* callout() { return popUps->formulaErrorCalloutController().callout(); }
   // The callout's rectangle in the window.
   QRect calloutRect() { return QRect(callout()->mapTo(window.get(), QPoint(0, 0)), callout()->size()); }
   QRect inWindow(QWidget* w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); }
   int openCallouts() {
     int n = 0;
-    for (ErrorCallout* c : window->findChildren<ErrorCallout*>()) n += c->isOpen() ? 1 : 0;
+    for (kit::TextCallout* c : window->findChildren<kit::TextCallout*>()) n += c->isVisible() ? 1 : 0;
     return n;
+  }
+  // The callout opens below the view, its arrow at the view's centre.
+  void expectBelow(QWidget* origin) {
+    ASSERT_NE(callout(), nullptr);
+    EXPECT_EQ(callout()->currentPosition(), kit::CALLOUT_BOTTOM);
+    const QRect view = inWindow(origin);
+    const QRectF body = callout()->bodyRect().translated(calloutRect().topLeft());
+    const QRectF arrow = callout()->arrowRect().translated(calloutRect().topLeft());
+    EXPECT_GE(body.top(), view.top() + view.height() - 1);
+    if (!arrow.isEmpty()) {
+      EXPECT_NEAR(arrow.center().x(), view.center().x(), 1.5);
+    }
+    EXPECT_LE(body.left(), view.center().x());
+    EXPECT_GE(body.right(), view.center().x());
   }
   // Holds the key down until its long press has run.
   void longPress(std::string_view id) {
@@ -62,15 +76,14 @@ TEST_F(PopUpTest, TheErrorCalloutSitsBelowTheFaultyTokenUntilTheErrorIsLeft) {
   ASSERT_EQ(index, 3);
   QWidget* cell = row().getRendererAt(index);
   EXPECT_EQ(callout()->origin(), cell);
-  EXPECT_GT(calloutRect().top(), inWindow(cell).bottom());
-  EXPECT_EQ(calloutRect().left(), inWindow(cell).left());
+  expectBelow(cell);
 
   // Touches elsewhere keep it open.
   kit::test::tap(display->resultDisplay());
   settle();
   EXPECT_NE(callout(), nullptr);
 
-  ErrorCallout* first = callout();
+  kit::TextCallout* first = callout();
   key(Qt::Key_Return);  // the same error again
   ASSERT_NE(callout(), nullptr);
   EXPECT_NE(callout(), first);
@@ -84,21 +97,22 @@ TEST_F(PopUpTest, TheErrorCalloutSitsBelowTheFaultyTokenUntilTheErrorIsLeft) {
 
 TEST_F(PopUpTest, AnErrorBeyondTheCellsPointsAtTheWholeRow) {
   open();
-  popUps->formulaErrorCalloutController().show("Missing target for assignment operator \"→\".", &row());
+  popUps->formulaErrorCalloutController().show("Missing target for assignment operator \"→\".", &row(),
+                                               *popUps->popUpManager());
   settle();
   ASSERT_NE(callout(), nullptr);
   EXPECT_EQ(callout()->text(), "Missing assignment target");
   EXPECT_EQ(callout()->origin(), &row());
-  EXPECT_GT(calloutRect().top(), inWindow(&row()).bottom());
+  expectBelow(&row());
 }
 
 TEST_F(PopUpTest, TheErrorOfALongFormulaScrollsItsTokenIntoView) {
   open(300, 600);
-  type("(");
+  type(")");
   for (int i = 0; i < 6; ++i) type("123456789+");
   type("1");
   ASSERT_GT(editor().horizontalScrollPosition(), 0);
-  key(Qt::Key_Return);  // a missing ")" at the first token
+  key(Qt::Key_Return);  // the ")" at the first token has no partner
   ASSERT_EQ(vm().displayState(), &DisplayState::ERROR);
   EXPECT_EQ(vm().result()->errorIndex(), 0);
   EXPECT_EQ(editor().horizontalScrollPosition(), 0);
@@ -128,7 +142,7 @@ TEST_F(PopUpTest, TheReleaseNotesAlertSavesTheStateWhenClosed) {
 
 TEST_F(PopUpTest, ALongPressOnSciOpensTheSliderThatSetsTheDigitsAtOnce) {
   open();
-  type("2÷3");
+  type("2/3");
   key(Qt::Key_Return);
   longPress("rdfSci");
   EXPECT_EQ(vm().resultDisplayFormat(), &ResultDisplayFormat::SCIENTIFIC);
@@ -152,7 +166,8 @@ TEST_F(PopUpTest, ALongPressOnSciOpensTheSliderThatSetsTheDigitsAtOnce) {
   kit::test::tap(display->resultDisplay());  // a touch outside closes it
   settle();
   EXPECT_EQ(keypad->digitsPopUp(), nullptr);
-  key(Qt::Key_F9);  // the modes cleared: back to 7 digits
+  key(Qt::Key_F9);  // the modes cleared: back to the defaults, Sci with 7 digits
+  key(Qt::Key_F7);
   EXPECT_EQ(display->resultDisplay()->digitsLabel()->text(), "6.666667");
 }
 

@@ -16,7 +16,9 @@ const QString& replaceName() {
 
 }  // namespace
 
-Caret::Caret(QWidget* parent) : kit::Label(parent) { addStyleName(insertName()); }
+Caret::Caret(QWidget* parent) : kit::Label(parent) {
+  addStyleName(insertName());
+}
 
 void Caret::initialize() {
   kit::Label::initialize();

@@ -20,8 +20,8 @@ class Display : public kit::LayoutGroup {
   Q_OBJECT
 
  public:
-  Display(Model& model, ViewModel& viewModel, SettingsModel* settingsModel, DisplayController& displayController,
-          PopUpController& popUpController, QWidget* parent = nullptr);
+  Display(Model& model, ViewModel& viewModel, SettingsModel* settingsModel,
+          DisplayController& displayController, PopUpController& popUpController, QWidget* parent = nullptr);
 
   // Null until the first validation.
   StatusBar* statusBar() const { return statusBar_; }

@@ -60,12 +60,17 @@ void FormulaEditor::initialize() {
   scrollBar_->addStyleName(QString::fromLatin1(CHILD_STYLE_NAME_SCROLLBAR));
   scrollBar_->setCustomThumbStyleName(QString::fromLatin1(CHILD_STYLE_NAME_SCROLLBAR_THUMB));
   scrollBar_->setTouchable(false);
+  // Made after the editor may have been shown, so shown explicitly.
+  for (QWidget* w : {viewPort_, static_cast<QWidget*>(renderer_), static_cast<QWidget*>(scrollBar_)})
+    w->show();
   connect(renderer_, &FormulaRenderer::triggered, this,
           [this](std::int32_t index) { displayController_.moveCaret(index); });
   using ME = ModelEventType;
   using VE = ViewModelEventType;
-  subscriptions_.on(model_, {ME::TOKENS_CHANGE, ME::TOKEN_FLAGS_CHANGE}, [this] { invalidate(INVALIDATION_FLAG_DATA); });
-  subscriptions_.on(viewModel_, VE::CARET_INDEX_CHANGE, [this] { invalidate(INVALIDATION_FLAG_CARET_POSITION); });
+  subscriptions_.on(model_, {ME::TOKENS_CHANGE, ME::TOKEN_FLAGS_CHANGE},
+                    [this] { invalidate(INVALIDATION_FLAG_DATA); });
+  subscriptions_.on(viewModel_, VE::CARET_INDEX_CHANGE,
+                    [this] { invalidate(INVALIDATION_FLAG_CARET_POSITION); });
   auto onEditable = [this] {
     caret_->setVisible(viewModel_.isEditable());
     if (viewModel_.isEditable()) invalidate(INVALIDATION_FLAG_CARET_POSITION);
@@ -144,7 +149,8 @@ void FormulaEditor::placeRow() {
   if (renderer_ == nullptr) return;
   scroll_ = std::clamp(scroll_, 0.0, maxHorizontalScrollPosition());
   const QSizeF row = renderer_->preferredSize();
-  setLayoutGeometry(renderer_, QRectF(-scroll_, 0, row.width(), std::max(row.height(), double(viewPort_->height()))));
+  setLayoutGeometry(renderer_,
+                    QRectF(-scroll_, 0, row.width(), std::max(row.height(), double(viewPort_->height()))));
   const QSizeF caret = caret_->preferredSize();
   caret_->move(static_cast<int>(std::lround(caretX_ - scroll_)), 0);
   caret_->resize(static_cast<int>(std::ceil(caret.width())), static_cast<int>(std::ceil(caret.height())));
@@ -177,7 +183,8 @@ QWidget* FormulaEditor::errorOrigin() const {
 void FormulaEditor::placeCaret(bool& scrollDirty) {
   if (!caretGuardPasses()) return;
   renderer_->layoutCells();
-  if (std::optional<QRect> bounds = renderer_->getTokenBounds(viewModel_.caretIndex())) caretX_ = bounds->left();
+  if (std::optional<QRect> bounds = renderer_->getTokenBounds(viewModel_.caretIndex()))
+    caretX_ = bounds->left();
   placeRow();
   caret_->updateBlink();
   scrollDirty = true;
@@ -201,8 +208,8 @@ void FormulaEditor::scrollToTarget() {
       w = caret_->width();
     }
   }
-  const std::optional<double> target = Geometry::scrollTarget(x, w, scroll_, width(), renderer_->characterWidth(),
-                                                              maxHorizontalScrollPosition());
+  const std::optional<double> target = Geometry::scrollTarget(
+      x, w, scroll_, width(), renderer_->characterWidth(), maxHorizontalScrollPosition());
   if (target) setHorizontalScrollPosition(*target);
 }
 
@@ -260,7 +267,8 @@ bool FormulaEditor::touch(const kit::Touch& touch) {
 
 bool FormulaEditor::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+    return false;
   return handleDrag(watched, event);
 }
 
@@ -311,7 +319,8 @@ void FormulaEditor::wheelEvent(QWheelEvent* event) {
   const QPoint delta = event->angleDelta();
   const int notches = (delta.x() != 0 ? delta.x() : delta.y()) / 120;
   if (notches == 0 || renderer_ == nullptr) return;
-  const double step = wheelScrollStep_ > 0 ? wheelScrollStep_ : WHEEL_COLUMNS * std::max(1, renderer_->characterWidth());
+  const double step =
+      wheelScrollStep_ > 0 ? wheelScrollStep_ : WHEEL_COLUMNS * std::max(1, renderer_->characterWidth());
   setHorizontalScrollPosition(scroll_ - notches * step);
   onScrollCompleted();
   event->accept();

@@ -100,7 +100,8 @@ void FormulaRenderer::draw() {
   const kit::Padding padding = linear != nullptr ? linear->padding() : kit::Padding{};
   const std::size_t shown = std::min(tokenCount_ + 1, cells_.size());
   double contentHeight = 0;
-  for (std::size_t i = 0; i < shown; ++i) contentHeight = std::max(contentHeight, preferredSizeOf(cells_[i]).height());
+  for (std::size_t i = 0; i < shown; ++i)
+    contentHeight = std::max(contentHeight, preferredSizeOf(cells_[i]).height());
   const double given = layoutHeight() - padding.top - padding.bottom;
   const double rowHeight = std::isnan(given) ? contentHeight : std::max(contentHeight, given);
   double x = padding.left;

@@ -4,8 +4,8 @@
 
 #include "calculator/math/tokens/FormulaToken.h"
 #include "calculator/ui/controls/FormulaRenderer.h"
-#include "math/expression/tokens/MathToken.h"
 #include "kit/Touch.h"
+#include "math/expression/tokens/MathToken.h"
 
 namespace abacor {
 
@@ -23,7 +23,8 @@ FormulaTokenListItemRenderer::FormulaTokenListItemRenderer(FormulaRenderer* owne
 
 void FormulaTokenListItemRenderer::setData(const FormulaToken* token) {
   data_ = token;
-  functionWithParen_ = token != nullptr && token->token() != nullptr && token->token()->type() == MathToken::FUN_PAREN;
+  functionWithParen_ =
+      token != nullptr && token->token() != nullptr && token->token()->type() == MathToken::FUN_PAREN;
   if (owner_ != nullptr) {
     setLook(owner_->lookOf(token));
   } else {

@@ -32,7 +32,8 @@ class FormulaTokenListItemRenderer : public kit::Label {
   static constexpr const char* SYNTAX_STYLE_NAME_OPERATOR = CellText::SYNTAX_STYLE_NAME_OPERATOR;
   static constexpr const char* SYNTAX_STYLE_NAME_OP_ASSIGN = CellText::SYNTAX_STYLE_NAME_OP_ASSIGN;
   static constexpr const char* SYNTAX_STYLE_NAME_FUNCTION = CellText::SYNTAX_STYLE_NAME_FUNCTION;
-  static constexpr const char* SYNTAX_STYLE_NAME_MATCHING_BRACKET = CellText::SYNTAX_STYLE_NAME_MATCHING_BRACKET;
+  static constexpr const char* SYNTAX_STYLE_NAME_MATCHING_BRACKET =
+      CellText::SYNTAX_STYLE_NAME_MATCHING_BRACKET;
   static constexpr const char* SYNTAX_STYLE_NAME_MISMATCHED_BRACKET =
       CellText::SYNTAX_STYLE_NAME_MISMATCHED_BRACKET;
   static constexpr const char* SYNTAX_STYLE_NAME_SPECIAL = CellText::SYNTAX_STYLE_NAME_SPECIAL;

@@ -19,9 +19,20 @@ namespace {
 
 // The keys whose label, selection or enabled state follow the keypad state.
 constexpr std::string_view DYNAMIC_KEYS[] = {
-    "funSin",       "funCos",          "funTan",          "rdfNorm1",       "rdfFix",
-    "rdfSci",       "rdfEng",          "toggleInsertMode", "toggleInverseTrigMode",
-    "toggleHyperbolicTrigMode", "moveCaretLeft", "moveCaretRight", "gotoHistoryPrev", "gotoHistoryNext",
+    "funSin",
+    "funCos",
+    "funTan",
+    "rdfNorm1",
+    "rdfFix",
+    "rdfSci",
+    "rdfEng",
+    "toggleInsertMode",
+    "toggleInverseTrigMode",
+    "toggleHyperbolicTrigMode",
+    "moveCaretLeft",
+    "moveCaretRight",
+    "gotoHistoryPrev",
+    "gotoHistoryNext",
 };
 constexpr std::string_view TRIG_KEYS[] = {"funSin", "funCos", "funTan"};
 
@@ -31,7 +42,9 @@ std::shared_ptr<kit::LinearLayout> column() {
   return layout;
 }
 
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString qt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -58,7 +71,6 @@ void Keypad::initialize() {
     row->addStyleName(QString::fromLatin1(rowStyle));
     auto layout = std::make_shared<kit::HorizontalLayout>();
     layout->setDistributeSizes(true);
-    layout->setVerticalAlign(kit::VerticalAlign::Justify);
     row->setLayout(layout);
     for (std::string_view id : labels) row->addChild(makeKey(*KeyActionTable::find(id)));
     grid->addChild(row);
@@ -138,7 +150,8 @@ void Keypad::updateKeys() {
       k.key->setLabel(QString::fromStdString(k.label));
       k.key->setAccessibleName(QString::fromStdString(KeyActionWords::name(k.actionId, k.label)));
     }
-    if (auto* toggle = qobject_cast<kit::ToggleButton*>(k.key)) toggle->setSelected(state_.isSelected(k.actionId));
+    if (auto* toggle = qobject_cast<kit::ToggleButton*>(k.key))
+      toggle->setSelected(state_.isSelected(k.actionId));
     k.key->setEnabled(state_.isEnabled(k.actionId));
   }
   const char* size = state_.trigSizeStyleName();

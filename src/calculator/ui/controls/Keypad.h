@@ -57,7 +57,9 @@ class Keypad : public kit::LayoutGroup {
   // The key of an action ("funSin", "rdfNorm1"; "rdfNorm2" is the normal key), or null.
   kit::Button* keyOf(std::string_view actionId) const;
   // The digit-count pop-up while it is open, else null.
-  DigitsPopUp* digitsPopUp() const { return digitsPopUp_; }
+  DigitsPopUp* digitsPopUp() const {
+    return digitsPopUp_ && !digitsPopUp_->isHidden() ? digitsPopUp_.data() : nullptr;
+  }
   bool receivesKeys() const { return filtering_; }
   // The theme's scale (design density to screen), for the digit-count pop-up's slider.
   double scale() const { return scale_; }

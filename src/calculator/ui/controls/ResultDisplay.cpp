@@ -81,7 +81,8 @@ void ResultDisplay::draw() {
       invalidate(INVALIDATION_FLAG_DATA);
     }
   }
-  saveMeasurements(std::ceil(digitsLabel_->minWidth() + x10.width() + exponent.width()), std::ceil(contentHeight));
+  saveMeasurements(std::ceil(digitsLabel_->minWidth() + x10.width() + exponent.width()),
+                   std::ceil(contentHeight));
   if (isInvalid(INVALIDATION_FLAG_DATA)) showResult();
 }
 

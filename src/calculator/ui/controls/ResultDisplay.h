@@ -22,7 +22,8 @@ class ResultDisplay : public kit::LayoutGroup {
   Q_OBJECT
 
  public:
-  static constexpr const char* CHILD_STYLE_NAME_RESULT_DISPLAY_DIGITS_LABEL = "abacor-result-display-digits-label";
+  static constexpr const char* CHILD_STYLE_NAME_RESULT_DISPLAY_DIGITS_LABEL =
+      "abacor-result-display-digits-label";
   static constexpr const char* CHILD_STYLE_NAME_RESULT_DISPLAY_X10_LABEL = "abacor-result-display-x10-label";
   static constexpr const char* CHILD_STYLE_NAME_RESULT_DISPLAY_EXPONENT_LABEL =
       "abacor-result-display-exponent-label";

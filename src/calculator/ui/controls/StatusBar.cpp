@@ -34,8 +34,8 @@ void StatusBar::initialize() {
   auto dirty = [this] { invalidate(INVALIDATION_FLAG_DATA); };
   subscriptions_.on(model_, {ME::MEMORY_VARIABLE_CHANGE, ME::ANGLE_UNIT_MODE_CHANGE}, dirty);
   subscriptions_.on(viewModel_,
-                    {VE::RESULT_DISPLAY_FORMAT_CHANGE, VE::INVERSE_TRIG_MODE_CHANGE, VE::HYPERBOLIC_TRIG_MODE_CHANGE,
-                     VE::HISTORY_INDEX_CHANGE, VE::MAX_HISTORY_INDEX_CHANGE},
+                    {VE::RESULT_DISPLAY_FORMAT_CHANGE, VE::INVERSE_TRIG_MODE_CHANGE,
+                     VE::HYPERBOLIC_TRIG_MODE_CHANGE, VE::HISTORY_INDEX_CHANGE, VE::MAX_HISTORY_INDEX_CHANGE},
                     dirty);
 }
 

@@ -22,9 +22,8 @@ class Subscriptions {
   ~Subscriptions() { clear(); }
 
   void on(EventDispatcher& source, std::string_view type, std::function<void()> reaction) {
-    ids_.emplace_back(&source, source.addEventListener(type, [reaction = std::move(reaction)](const Event&) {
-      reaction();
-    }));
+    ids_.emplace_back(&source, source.addEventListener(
+                                   type, [reaction = std::move(reaction)](const Event&) { reaction(); }));
   }
   void on(EventDispatcher& source, std::initializer_list<std::string_view> types,
           const std::function<void()>& reaction) {

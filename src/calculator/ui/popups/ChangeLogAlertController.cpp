@@ -25,7 +25,8 @@ void ChangeLogAlertController::show(const std::vector<ChangeLogEntry>& entries, 
 void ChangeLogAlertController::onClosed() {
   alert_ = nullptr;
   if (appController_ == nullptr) {
-    Logger::error(this, "Release notes closed before the application controller was set; the state is not saved.");
+    Logger::error(this,
+                  "Release notes closed before the application controller was set; the state is not saved.");
     return;
   }
   appController_->saveState();

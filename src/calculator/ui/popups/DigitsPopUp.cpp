@@ -22,8 +22,8 @@ DigitsPopUp* DigitsPopUp::open(KeypadState& state, kit::Button* key, const Keypa
   return popUp;
 }
 
-DigitsPopUp::DigitsPopUp(KeypadState& state, kit::Button* key, const KeypadState::DigitsPopup& popup, double scale,
-                         QWidget* root)
+DigitsPopUp::DigitsPopUp(KeypadState& state, kit::Button* key, const KeypadState::DigitsPopup& popup,
+                         double scale, QWidget* root)
     : kit::LayoutGroup(root), state_(state), key_(key) {
   addStyleName(QString::fromLatin1(STYLE_NAME));
   auto layout = std::make_shared<kit::VerticalLayout>();
@@ -66,8 +66,8 @@ void DigitsPopUp::place() {
   const QSizeF size = preferredSize();
   const QRect keyRect(key_->mapTo(root, QPoint(0, 0)), key_->size());
   const double x = std::max(0.0, keyRect.left() - size.width());
-  const double y =
-      std::clamp(keyRect.center().y() - size.height() / 2, 0.0, std::max(0.0, root->height() - size.height()));
+  const double y = std::clamp(keyRect.center().y() - size.height() / 2, 0.0,
+                              std::max(0.0, root->height() - size.height()));
   setLayoutGeometry(this, QRectF(x, y, size.width(), size.height()));
 }
 

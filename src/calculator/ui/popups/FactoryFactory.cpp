@@ -1,7 +1,7 @@
 #include "calculator/ui/popups/FactoryFactory.h"
 
-#include "calculator/ui/popups/ErrorCallout.h"
 #include "kit/Alert.h"
+#include "kit/TextCallout.h"
 
 namespace abacor {
 
@@ -15,7 +15,7 @@ FactoryFactory::AlertFactory FactoryFactory::createAlertFactory(const QString& s
 
 FactoryFactory::TextCalloutFactory FactoryFactory::createTextCalloutFactory(const QString& styleName) {
   return [styleName] {
-    auto* callout = new ErrorCallout();
+    auto* callout = new kit::TextCallout();
     callout->addStyleName(styleName);
     return callout;
   };

@@ -7,9 +7,8 @@ namespace abacor {
 
 namespace kit {
 class Alert;
+class TextCallout;
 }  // namespace kit
-
-class ErrorCallout;
 
 // Factories of pop-ups that carry one extra style name, so that the theme styles that one
 // pop-up apart from the kit's defaults:
@@ -18,7 +17,7 @@ class ErrorCallout;
 class FactoryFactory {
  public:
   using AlertFactory = std::function<kit::Alert*()>;
-  using TextCalloutFactory = std::function<ErrorCallout*()>;
+  using TextCalloutFactory = std::function<kit::TextCallout*()>;
 
   static AlertFactory createAlertFactory(const QString& styleName);
   static TextCalloutFactory createTextCalloutFactory(const QString& styleName);

@@ -4,6 +4,7 @@
 #include "calculator/data/constants/DisplayState.h"
 #include "calculator/display/ErrorMessageShaper.h"
 #include "calculator/events/ViewModelEventType.h"
+#include "kit/PopUpManager.h"
 
 namespace abacor {
 
@@ -11,24 +12,37 @@ FormulaErrorCalloutController::FormulaErrorCalloutController(ViewModel& viewMode
     : viewModel_(viewModel),
       factory_(FactoryFactory::createTextCalloutFactory(QString::fromLatin1(CALLOUT_STYLE_NAME))) {
   subscriptions_.on(viewModel_, ViewModelEventType::DISPLAY_STATE_CHANGE, [this] {
-    if (viewModel_.displayState() != &DisplayState::ERROR && callout() != nullptr) callout_->close();
+    if (viewModel_.displayState() != &DisplayState::ERROR) close();
   });
 }
 
 FormulaErrorCalloutController::~FormulaErrorCalloutController() {
-  if (callout_) callout_->close();
+  close();
 }
 
-ErrorCallout* FormulaErrorCalloutController::callout() const {
-  return callout_ && callout_->isOpen() ? callout_.data() : nullptr;
+void FormulaErrorCalloutController::close() {
+  // A closed callout deletes itself; it is forgotten at once.
+  if (kit::TextCallout* open = callout_.data()) {
+    callout_ = nullptr;
+    open->close();
+  }
 }
 
-void FormulaErrorCalloutController::show(std::string_view message, QWidget* origin) {
-  if (callout() != nullptr) callout_->close();
+void FormulaErrorCalloutController::show(std::string_view message, QWidget* origin,
+                                         kit::PopUpManager& popUps) {
+  close();
   if (origin == nullptr) return;
-  ErrorCallout* callout = factory_();
+  kit::TextCallout* callout = factory_();
   callout->setText(QString::fromStdString(ErrorMessageShaper::shape(message)));
-  callout->open(origin);
+  callout->setWordWrap(true);
+  callout->setSupportedPositions(kit::CALLOUT_BOTTOM);
+  callout->setCloseOnTouchBeganOutside(false);
+  callout->setCloseOnTouchEndedOutside(false);
+  callout->setOrigin(origin);
+  QObject::connect(callout, &kit::Callout::closed, [this, callout] {
+    if (callout_ == callout) callout_ = nullptr;
+  });
+  callout->showIn(popUps, false);
   callout_ = callout;
 }
 

@@ -27,7 +27,7 @@ void PopUpController::setAppController(AppController& appController) {
 void PopUpController::setRoot(QWidget* root) {
   if (root_ == root) return;
   root_ = root;
-  popUpManager_.reset();
+  popUpManager_ = nullptr;
 }
 
 QWidget* PopUpController::root() const {
@@ -38,8 +38,8 @@ QWidget* PopUpController::root() const {
 kit::PopUpManager* PopUpController::popUpManager() {
   QWidget* r = root();
   if (r == nullptr) return nullptr;
-  if (!popUpManager_ || popUpManager_->root() != r) popUpManager_ = std::make_unique<kit::PopUpManager>(r);
-  return popUpManager_.get();
+  if (!popUpManager_ || popUpManager_->root() != r) popUpManager_ = new kit::PopUpManager(r);
+  return popUpManager_;
 }
 
 FormulaErrorCalloutController& PopUpController::formulaErrorCalloutController() {
@@ -49,7 +49,8 @@ FormulaErrorCalloutController& PopUpController::formulaErrorCalloutController() 
 }
 
 ChangeLogAlertController& PopUpController::changeLogAlertController() {
-  if (!changeLogAlertController_) changeLogAlertController_ = std::make_unique<ChangeLogAlertController>(appController_);
+  if (!changeLogAlertController_)
+    changeLogAlertController_ = std::make_unique<ChangeLogAlertController>(appController_);
   return *changeLogAlertController_;
 }
 
@@ -62,7 +63,13 @@ void PopUpController::showChangeLog(const std::vector<ChangeLogEntry>& entries) 
 void PopUpController::showFormulaError(QWidget* origin) {
   const ViewModel::Result& result = viewModel_.result();
   const std::string message = result && result->errorMessage() ? *result->errorMessage() : std::string();
-  formulaErrorCalloutController().show(message, origin);
+  if (origin == nullptr) return;
+  kit::PopUpManager* popUps = popUpManager();
+  if (popUps == nullptr || !popUps->root()->isAncestorOf(origin)) {
+    setRoot(origin->window());
+    popUps = popUpManager();
+  }
+  formulaErrorCalloutController().show(message, origin, *popUps);
 }
 
 }  // namespace abacor

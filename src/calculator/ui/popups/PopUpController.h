@@ -41,7 +41,7 @@ class PopUpController : public IPopUpController {
   // The view the alert is centred over and stacked on (the root view); none: the active window.
   void setRoot(QWidget* root);
   QWidget* root() const;
-  // The pop-up manager of the root (made on first use).
+  // The pop-up manager of the root (made on first use, owned by the root).
   kit::PopUpManager* popUpManager();
 
   void showChangeLog(const std::vector<ChangeLogEntry>& entries) override;
@@ -57,7 +57,8 @@ class PopUpController : public IPopUpController {
   SettingsModel* settingsModel_;
   AppController* appController_ = nullptr;
   QPointer<QWidget> root_;
-  std::unique_ptr<kit::PopUpManager> popUpManager_;
+  // A child of the root, so it goes with the root.
+  QPointer<kit::PopUpManager> popUpManager_;
   std::unique_ptr<FormulaErrorCalloutController> formulaErrorCalloutController_;
   std::unique_ptr<ChangeLogAlertController> changeLogAlertController_;
 };
