@@ -1,8 +1,9 @@
 // The views on the key path: the keys of the typed formulas of BM_app_type_eval sent as Qt key
 // events to a shown window holding the display above the keypad, each followed by the
 // validation and the repaint it causes (only what changed is drawn), against one repaint of
-// the whole window. Reports heap allocations per key, and those of the formula editor alone
-// (its validation and its paint), which reuses its cells and so allocates nothing once warm.
+// the whole window. Reports heap allocations per key: all of them (the calculator's included),
+// those of the views' validation pass (the formula editor reuses its cells and texts) and
+// those of Qt's repaint of the marked regions.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -35,24 +36,23 @@ namespace abacor {
 namespace {
 
 // Fonts on the labels, cells and keys, the caret's text: enough look for real text drawing.
+// The formats are made once and copied, as a theme's cached formats are.
 void installLook() {
   using kit::StyleProviders;
-  kit::TextFormat text(kit::FontLibrary::FAMILY, 16, QColor(0x586e75));
+  static const kit::TextFormat text(kit::FontLibrary::FAMILY, 16, QColor(0x586e75));
+  static const kit::TextFormat cell(kit::FontLibrary::FAMILY, 22, QColor(0x268bd2));
+  static const kit::TextFormat caretText(kit::FontLibrary::FAMILY, 22, QColor(0xdc322f));
+  static const QString insertCaret = QStringLiteral("▏");
   StyleProviders::forClass<kit::Label>().setDefaultStyleFunction(
-      [text](kit::Control& c) { static_cast<kit::Label&>(c).setTextFormat(text); });
-  StyleProviders::forClass<FormulaTokenListItemRenderer>().setDefaultStyleFunction([](kit::Control& c) {
-    static_cast<kit::Label&>(c).setTextFormat(
-        kit::TextFormat(kit::FontLibrary::FAMILY, 22, QColor(0x268bd2)));
+      [](kit::Control& c) { static_cast<kit::Label&>(c).setTextFormat(text); });
+  StyleProviders::forClass<FormulaTokenListItemRenderer>().setDefaultStyleFunction(
+      [](kit::Control& c) { static_cast<kit::Label&>(c).setTextFormat(cell); });
+  StyleProviders::forClass<Caret>().setFunctionForStyleName(Caret::STYLE_NAME_INSERT, [](kit::Control& c) {
+    auto& label = static_cast<kit::Label&>(c);
+    label.setTextFormat(caretText);
+    label.setText(insertCaret);
   });
-  auto& caret = StyleProviders::forClass<Caret>();
-  caret.setDefaultStyleFunction([](kit::Control& c) {
-    static_cast<kit::Label&>(c).setTextFormat(
-        kit::TextFormat(kit::FontLibrary::FAMILY, 22, QColor(0xdc322f)));
-  });
-  caret.setFunctionForStyleName(Caret::STYLE_NAME_INSERT, [](kit::Control& c) {
-    static_cast<kit::Label&>(c).setText(QStringLiteral("▏"));
-  });
-  StyleProviders::forClass<kit::Button>().setDefaultStyleFunction([text](kit::Control& c) {
+  StyleProviders::forClass<kit::Button>().setDefaultStyleFunction([](kit::Control& c) {
     auto& b = static_cast<kit::Button&>(c);
     b.setFontStyles(text);
     b.setPadding(kit::Padding::all(4));
@@ -127,21 +127,22 @@ class ViewBench {
   std::size_t keyCount() const { return keys_.size(); }
   QWidget& window() { return window_; }
 
-  // One key: its event, the delayed work of the calculator, then the frame it causes.
+  // One key: its event, the delayed work of the calculator, then the frame it causes: the
+  // validation pass of the views and the repaint of what they marked.
   void press(std::size_t i) {
     QKeyEvent event = keyEventOf(keys_[i]);
     QApplication::sendEvent(&window_, &event);
     session_.settle();
-    FormulaEditor* editor = display_->formulaEditor();
     const std::uint64_t before = bench::allocationCount();
-    editor->validate();
-    editor->repaint();
-    editorAllocations_ += bench::allocationCount() - before;
     kit::validateNow();
+    const std::uint64_t validated = bench::allocationCount();
     QCoreApplication::sendPostedEvents(&window_, QEvent::UpdateRequest);
+    validateAllocations_ += validated - before;
+    paintAllocations_ += bench::allocationCount() - validated;
     if (i + 1 == keys_.size()) session_.appController().clearHistory();
   }
-  std::uint64_t editorAllocations() const { return editorAllocations_; }
+  std::uint64_t validateAllocations() const { return validateAllocations_; }
+  std::uint64_t paintAllocations() const { return paintAllocations_; }
 
  private:
   CalculatorSession session_;
@@ -151,7 +152,8 @@ class ViewBench {
   Display* display_ = nullptr;
   bool started_ = false;
   std::vector<int> keys_;
-  std::uint64_t editorAllocations_ = 0;
+  std::uint64_t validateAllocations_ = 0;
+  std::uint64_t paintAllocations_ = 0;
 };
 
 void BM_view_key(benchmark::State& state) {
@@ -163,7 +165,8 @@ void BM_view_key(benchmark::State& state) {
   // Warm: every formula once, so every cell and every text exists.
   for (std::size_t i = 0; i < bench.keyCount(); ++i) bench.press(i);
   std::size_t i = 0;
-  const std::uint64_t editorBefore = bench.editorAllocations();
+  const std::uint64_t validateBefore = bench.validateAllocations();
+  const std::uint64_t paintBefore = bench.paintAllocations();
   const std::uint64_t before = bench::allocationCount();
   for (auto _ : state) {
     bench.press(i);
@@ -171,7 +174,9 @@ void BM_view_key(benchmark::State& state) {
   }
   const double keys = static_cast<double>(state.iterations());
   state.counters["allocs/key"] = static_cast<double>(bench::allocationCount() - before) / keys;
-  state.counters["editorAllocs/key"] = static_cast<double>(bench.editorAllocations() - editorBefore) / keys;
+  state.counters["validateAllocs/key"] =
+      static_cast<double>(bench.validateAllocations() - validateBefore) / keys;
+  state.counters["paintAllocs/key"] = static_cast<double>(bench.paintAllocations() - paintBefore) / keys;
 }
 BENCHMARK(BM_view_key);
 

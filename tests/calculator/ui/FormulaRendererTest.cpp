@@ -76,7 +76,6 @@ TEST_F(FormulaRendererTest, CellsAreReusedAndSurplusOnesHidden) {
   EXPECT_EQ(row->getRendererAt(0)->syntaxStyleName(), Cell::SYNTAX_STYLE_NAME_CONSTANT);
   EXPECT_EQ(row->getRendererAt(1)->text(), " ");
   EXPECT_TRUE(third->isHidden());
-  EXPECT_FALSE(third->includeInLayout());
   EXPECT_EQ(row->getRendererAt(2), nullptr);
 
   for (int i = 0; i < 3; ++i) add(cache.getNumberCharToken("1"));

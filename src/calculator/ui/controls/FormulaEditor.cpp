@@ -33,6 +33,26 @@ constexpr int WHEEL_COLUMNS = 3;
 
 }  // namespace
 
+// The editor's dirty marks as a part that draws nothing: its validation runs the drawing pass
+// of the editor without repainting the editor.
+class FormulaEditor::DrawingPass : public kit::Control {
+ public:
+  explicit DrawingPass(FormulaEditor& editor) : kit::Control(&editor), editor_(editor) {
+    setTouchable(false);
+    setIncludeInLayout(false);
+    hide();
+  }
+
+ protected:
+  void draw() override {
+    editor_.runPass(isInvalid(INVALIDATION_FLAG_DATA), isInvalid(INVALIDATION_FLAG_ERROR_DISPLAY),
+                    isInvalid(INVALIDATION_FLAG_CARET_POSITION), isInvalid(INVALIDATION_FLAG_SCROLL));
+  }
+
+ private:
+  FormulaEditor& editor_;
+};
+
 FormulaEditor::FormulaEditor(Model& model, ViewModel& viewModel, DisplayController& displayController,
                              PopUpController& popUpController, QWidget* parent)
     : kit::Control(parent),
@@ -60,24 +80,26 @@ void FormulaEditor::initialize() {
   scrollBar_->addStyleName(QString::fromLatin1(CHILD_STYLE_NAME_SCROLLBAR));
   scrollBar_->setCustomThumbStyleName(QString::fromLatin1(CHILD_STYLE_NAME_SCROLLBAR_THUMB));
   scrollBar_->setTouchable(false);
+  scrollBar_->raise();
   // Made after the editor may have been shown, so shown explicitly.
   for (QWidget* w : {viewPort_, static_cast<QWidget*>(renderer_), static_cast<QWidget*>(scrollBar_)})
     w->show();
   connect(renderer_, &FormulaRenderer::triggered, this,
           [this](std::int32_t index) { displayController_.moveCaret(index); });
+  pass_ = new DrawingPass(*this);
   using ME = ModelEventType;
   using VE = ViewModelEventType;
   subscriptions_.on(model_, {ME::TOKENS_CHANGE, ME::TOKEN_FLAGS_CHANGE},
-                    [this] { invalidate(INVALIDATION_FLAG_DATA); });
+                    [this] { pass_->invalidate(INVALIDATION_FLAG_DATA); });
   subscriptions_.on(viewModel_, VE::CARET_INDEX_CHANGE,
-                    [this] { invalidate(INVALIDATION_FLAG_CARET_POSITION); });
+                    [this] { pass_->invalidate(INVALIDATION_FLAG_CARET_POSITION); });
   auto onEditable = [this] {
     caret_->setVisible(viewModel_.isEditable());
-    if (viewModel_.isEditable()) invalidate(INVALIDATION_FLAG_CARET_POSITION);
+    if (viewModel_.isEditable()) pass_->invalidate(INVALIDATION_FLAG_CARET_POSITION);
   };
   auto onInsertMode = [this] { caret_->setInsertMode(viewModel_.insertMode()); };
   auto onDisplayState = [this] {
-    if (viewModel_.displayState() == &DisplayState::ERROR) invalidate(INVALIDATION_FLAG_ERROR_DISPLAY);
+    if (viewModel_.displayState() == &DisplayState::ERROR) pass_->invalidate(INVALIDATION_FLAG_ERROR_DISPLAY);
   };
   subscriptions_.on(viewModel_, VE::IS_EDITABLE_CHANGE, onEditable);
   subscriptions_.on(viewModel_, VE::INSERT_MODE_CHANGE, onInsertMode);
@@ -107,21 +129,27 @@ void FormulaEditor::stopScrolling() {
   if (isScrolling()) throw_.stop();
 }
 
+// The editor's own validation: its size and styles (and, the first time, everything). The
+// marks of the notifications follow in the drawing pass, validated after the editor.
 void FormulaEditor::draw() {
   bool scrollDirty = isInvalid(INVALIDATION_FLAG_SCROLL);
   alignColumns(scrollDirty);
   placeContent();
-  if (isInvalid(INVALIDATION_FLAG_DATA)) {
+  runPass(isInvalid(INVALIDATION_FLAG_DATA), false, isInvalid(INVALIDATION_FLAG_CARET_POSITION), scrollDirty);
+}
+
+void FormulaEditor::runPass(bool data, bool errorDisplay, bool caretPosition, bool scrollDirty) {
+  if (data) {
     stopScrolling();
     renderer_->setData(&model_.tokens());
     renderer_->layoutCells();
     placeRow();
   }
-  if (isInvalid(INVALIDATION_FLAG_ERROR_DISPLAY) && viewModel_.displayState() == &DisplayState::ERROR) {
+  if (errorDisplay && viewModel_.displayState() == &DisplayState::ERROR) {
     popUpController_.showFormulaError(errorOrigin());
     scrollDirty = true;
   }
-  if (isInvalid(INVALIDATION_FLAG_CARET_POSITION)) placeCaret(scrollDirty);
+  if (caretPosition) placeCaret(scrollDirty);
   if (scrollDirty) scrollToTarget();
 }
 
@@ -157,14 +185,15 @@ void FormulaEditor::placeRow() {
   updateScrollBar();
 }
 
-// Floating over the bottom of the line, across the view.
+// Floating over the bottom of the line, across the view. The bar lies over the cells, so it is
+// touched only when it shows something new: each repaint of it repaints the cells below.
 void FormulaEditor::updateScrollBar() {
   const double view = viewPort_->width();
-  scrollBar_->setRange(0, maxHorizontalScrollPosition(), view);
-  scrollBar_->setValue(scroll_);
+  const double max = maxHorizontalScrollPosition();
+  if (max != scrollBar_->maximum() || view != scrollBar_->page()) scrollBar_->setRange(0, max, view);
+  if (scroll_ != scrollBar_->value()) scrollBar_->setValue(scroll_);
   const QSizeF bar = preferredSizeOf(scrollBar_);
   setLayoutGeometry(scrollBar_, QRectF(paddingLeft_, height() - bar.height(), view, bar.height()));
-  scrollBar_->raise();
 }
 
 bool FormulaEditor::caretGuardPasses() const {

@@ -1,5 +1,6 @@
 #include "calculator/ui/controls/FormulaRenderer.h"
 
+#include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +21,8 @@ constexpr std::size_t MAX_CACHED_LOOKS = 4096;
 FormulaRenderer::FormulaRenderer(QWidget* parent)
     : kit::LayoutGroup(parent), blank_(MathTokenCache::instance().getMetaToken(MathToken::BLANK, " ")) {
   setLayout(std::make_shared<kit::HorizontalLayout>());
+  // The row grows by a cell per key; only the new part needs painting, not the whole row.
+  setAttribute(Qt::WA_StaticContents);
 }
 
 void FormulaRenderer::initialize() {
@@ -29,7 +32,6 @@ void FormulaRenderer::initialize() {
   first->validate();
   characterWidth_ = static_cast<int>(std::ceil(first->preferredSize().width()));
   first->hide();
-  first->setIncludeInLayout(false);
   setData(data_);
 }
 
@@ -48,14 +50,11 @@ void FormulaRenderer::setData(const FormulaTokenList* tokens) {
   const std::size_t n = tokens != nullptr ? tokens->size() : 0;
   for (std::size_t i = 0; i < n; ++i) fill(*cellAt(i), &tokens->at(i), static_cast<std::int32_t>(i));
   fill(*cellAt(n), &blank_, static_cast<std::int32_t>(n));
-  for (std::size_t i = n + 1; i < cells_.size(); ++i) {
-    Cell* cell = cells_[i];
-    if (!cell->includeInLayout()) break;  // the cells after it are hidden already
-    cell->hide();
-    cell->setIncludeInLayout(false);
-  }
+  for (std::size_t i = n + 1; i < cells_.size() && !cells_[i]->isHidden(); ++i) cells_[i]->hide();
   tokenCount_ = n;
-  invalidate(INVALIDATION_FLAG_LAYOUT);
+  // Placed at once rather than in a validation of the row, which would repaint every cell:
+  // only the cells that move or change repaint.
+  placeCells();
 }
 
 FormulaRenderer::Cell* FormulaRenderer::cellAt(std::size_t i) {
@@ -64,6 +63,9 @@ FormulaRenderer::Cell* FormulaRenderer::cellAt(std::size_t i) {
     connect(cell, &Cell::triggered, this, [this, cell](QPointF point) { onCellTriggered(cell, point); });
     cells_.push_back(cell);
     addChild(cell);
+    // The row places its cells itself; none is in the group's own layout, so showing and
+    // hiding a cell does not lay out (and repaint) the whole row.
+    cell->setIncludeInLayout(false);
   }
   return cells_[i];
 }
@@ -73,7 +75,6 @@ void FormulaRenderer::fill(Cell& cell, const FormulaToken* token, std::int32_t i
   cell.setIndex(index);
   cell.setExplicitWidth(static_cast<double>(characterWidth_) * static_cast<double>(cell.text().size()));
   if (cell.isHidden()) cell.show();
-  cell.setIncludeInLayout(true);
 }
 
 std::optional<QRect> FormulaRenderer::getTokenBounds(std::int32_t index) const {
@@ -93,6 +94,17 @@ void FormulaRenderer::layoutCells() {
 }
 
 void FormulaRenderer::draw() {
+  placeCells();
+}
+
+// The row is resized by every token; the cells need placing again only for a new height (a
+// validation would repaint every cell).
+void FormulaRenderer::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (event->size().height() != event->oldSize().height()) invalidate(INVALIDATION_FLAG_LAYOUT);
+}
+
+void FormulaRenderer::placeCells() {
   // The cells lie in one line of whole columns, so the row places them itself rather than
   // through a general layout: nothing is allocated on the way.
   auto* linear = dynamic_cast<kit::LinearLayout*>(layout());

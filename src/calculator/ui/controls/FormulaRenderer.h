@@ -21,7 +21,7 @@ class FormulaTokenList;
 //   data = 2 + sin⁻¹ → cells "2" "+" "sin⁻¹ " " ", widths 1, 1, 6 and 1 × characterWidth
 //
 // Cells are made on demand and reused, never removed: setting data relabels cells 0 … n and
-// hides the surplus ones (out of the layout). characterWidth is measured once, at the first
+// hides the surplus ones (they take no room). characterWidth is measured once, at the first
 // validation, from a cell showing the blank token, so the theme's font must be in place then.
 //
 // A tap on a cell sends triggered with the caret index (FormulaEditorGeometry::tapCaretIndex):
@@ -60,6 +60,7 @@ class FormulaRenderer : public kit::LayoutGroup {
  protected:
   void initialize() override;
   void draw() override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct LookKey {
@@ -73,6 +74,7 @@ class FormulaRenderer : public kit::LayoutGroup {
     }
   };
 
+  void placeCells();
   Cell* cellAt(std::size_t i);
   void fill(Cell& cell, const FormulaToken* token, std::int32_t index);
   void onCellTriggered(Cell* cell, QPointF point);

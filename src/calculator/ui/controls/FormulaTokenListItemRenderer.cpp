@@ -1,6 +1,7 @@
 #include "calculator/ui/controls/FormulaTokenListItemRenderer.h"
 
 #include <QEvent>
+#include <cmath>
 
 #include "calculator/math/tokens/FormulaToken.h"
 #include "calculator/ui/controls/FormulaRenderer.h"
@@ -38,6 +39,17 @@ void FormulaTokenListItemRenderer::setLook(const Look& look) {
   if (!styleName_.isEmpty()) removeStyleName(styleName_);
   styleName_ = look.styleName;
   if (!styleName_.isEmpty()) addStyleName(styleName_);
+}
+
+// The row gives every cell its width in whole columns, so a new text needs no measuring: only a
+// new font (or new styles) changes the height. Keeping the measured size as it is also spares
+// the row a new layout (and a repaint of every cell) at each relabelling.
+void FormulaTokenListItemRenderer::draw() {
+  if (std::isnan(explicitWidth()) || lineHeight_ < 0 ||
+      isInvalid(INVALIDATION_FLAG_TEXT | INVALIDATION_FLAG_STYLES)) {
+    kit::Label::draw();
+    lineHeight_ = measuredHeight();
+  }
 }
 
 bool FormulaTokenListItemRenderer::touch(const kit::Touch& touch) {

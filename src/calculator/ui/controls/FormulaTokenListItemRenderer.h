@@ -68,6 +68,7 @@ class FormulaTokenListItemRenderer : public kit::Label {
   void triggered(QPointF point);
 
  protected:
+  void draw() override;
   bool touch(const kit::Touch& touch) override;
   void changeEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -81,6 +82,8 @@ class FormulaTokenListItemRenderer : public kit::Label {
   std::int32_t index_ = -1;
   QString styleName_;
   int touchId_ = -1;
+  // The height of a line of the current font, measured when the font or the styles change.
+  double lineHeight_ = -1;
 };
 
 }  // namespace abacor

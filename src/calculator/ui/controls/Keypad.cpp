@@ -48,6 +48,23 @@ QString qt(std::string_view text) {
 
 }  // namespace
 
+// The keys' states as a part of the keypad that draws nothing: validating it updates the keys
+// that changed, without repainting the keypad.
+class Keypad::KeyStates : public kit::Control {
+ public:
+  explicit KeyStates(Keypad& keypad) : kit::Control(&keypad), keypad_(keypad) {
+    setTouchable(false);
+    setIncludeInLayout(false);
+    hide();
+  }
+
+ protected:
+  void draw() override { keypad_.updateKeys(); }
+
+ private:
+  Keypad& keypad_;
+};
+
 Keypad::Keypad(KeypadState& state, QWidget* parent) : kit::LayoutGroup(parent), state_(state) {}
 
 Keypad::Keypad(const Model& model, ViewModel& viewModel, IKeypadController& controller, MathTokenCache& cache,
@@ -83,9 +100,10 @@ void Keypad::initialize() {
   addChild(mainKeypad_);
   for (std::string_view id : DYNAMIC_KEYS) dynamicKeys_.push_back({id, keys_.at(id), std::string()});
   // Key-downs start or stop with the state at once; the keys follow in the next pass.
+  keyStates_ = new KeyStates(*this);
   changeListener_ = state_.addEventListener(KeypadState::CHANGE, [this](const Event&) {
     updateKeyboard();
-    invalidate(INVALIDATION_FLAG_DATA);
+    keyStates_->invalidate(INVALIDATION_FLAG_DATA);
   });
   updateKeyboard();
 }
@@ -135,11 +153,6 @@ kit::Button* Keypad::makeKey(const KeyAction& action) {
 kit::Button* Keypad::keyOf(std::string_view actionId) const {
   auto it = keys_.find(actionId == "rdfNorm2" ? std::string_view("rdfNorm1") : actionId);
   return it == keys_.end() ? nullptr : it->second;
-}
-
-void Keypad::draw() {
-  if (isInvalid(INVALIDATION_FLAG_DATA)) updateKeys();
-  kit::LayoutGroup::draw();
 }
 
 void Keypad::updateKeys() {

@@ -28,10 +28,11 @@ class ToggleGroup;
 // The on-screen keypad: the function grid (6 × 6) above the main grid (4 × 5), built from
 // KeyActionTable's layouts, and the receiver of the window's key-downs.
 //
-// Every key state comes from KeypadState: its "change" marks the keypad dirty and the next
-// validation pass copies labels, selections, enabled arrows and the trigonometric font size
-// style onto the keys. Taps, long presses and key-downs go to KeypadState, which calls the
-// keypad controller; the widget decides nothing itself.
+// Every key state comes from KeypadState: its "change" marks the key states dirty and the
+// next validation pass copies labels, selections, enabled arrows and the trigonometric font
+// size style onto the keys. The key states are a part of their own (an invisible control), so
+// a change repaints the keys that look different and nothing else of the keypad. Taps, long presses and
+// key-downs go to KeypadState, which calls the keypad controller; the widget decides nothing itself.
 //
 //   "INS", "inv", "hyp"              toggle keys (their selection follows the view model)
 //   "Nr1"/"Nr2", "Fix", "Sci", "Eng" radio keys of the one format group; a long press (but on
@@ -67,12 +68,12 @@ class Keypad : public kit::LayoutGroup {
 
  protected:
   void initialize() override;
-  void draw() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   kit::LayoutGroup* makeGrid(const char* gridStyle);
   kit::Button* makeKey(const KeyAction& action);
+  class KeyStates;
   void updateKeys();
   void updateKeyboard();
   void openDigitsPopUp(kit::Button* key, const KeypadState::DigitsPopup& popup);
@@ -85,6 +86,7 @@ class Keypad : public kit::LayoutGroup {
   kit::LayoutGroup* funKeypad_ = nullptr;
   kit::LayoutGroup* mainKeypad_ = nullptr;
   kit::ToggleGroup* formatGroup_ = nullptr;
+  KeyStates* keyStates_ = nullptr;
   std::unordered_map<std::string_view, kit::Button*> keys_;
   // The keys whose look follows the state, with the label each shows now.
   struct DynamicKey {
