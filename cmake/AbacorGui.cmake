@@ -4,8 +4,10 @@
 # the app never depends on the fonts the user has installed.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
 
+# Headers are listed too, so AUTOMOC sees a new Q_OBJECT header in an existing build folder.
 file(GLOB_RECURSE ABACOR_UI_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/kit/*.cpp
-     ${PROJECT_SOURCE_DIR}/src/themes/*.cpp ${PROJECT_SOURCE_DIR}/src/calculator/ui/*.cpp)
+     ${PROJECT_SOURCE_DIR}/src/themes/*.cpp ${PROJECT_SOURCE_DIR}/src/calculator/ui/*.cpp
+     ${PROJECT_SOURCE_DIR}/src/kit/*.h ${PROJECT_SOURCE_DIR}/src/themes/*.h ${PROJECT_SOURCE_DIR}/src/calculator/ui/*.h)
 add_library(abacor_ui STATIC ${ABACOR_UI_SOURCES})
 add_library(abacor::ui ALIAS abacor_ui)
 set_target_properties(abacor_ui PROPERTIES AUTOMOC ON)
@@ -25,11 +27,21 @@ foreach(face DejaVuSansMono DejaVuSansMono-Bold DejaVuSansMono-Oblique)
 endforeach()
 qt_add_resources(abacor_ui abacor_fonts PREFIX /fonts FILES ${ABACOR_FONT_FILES})
 
+# The desktop app: its window and start-up in abacor_desktop (the UI tests link it too), its
+# main() alone in the executable, with the application icon built in for the window.
 file(GLOB_RECURSE ABACOR_DESKTOP_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/desktop/*.cpp)
+list(FILTER ABACOR_DESKTOP_SOURCES EXCLUDE REGEX "/src/desktop/main\\.cpp$")
 if(ABACOR_DESKTOP_SOURCES)
-  add_executable(abacor ${ABACOR_DESKTOP_SOURCES})
-  set_target_properties(abacor PROPERTIES AUTOMOC ON)
-  target_link_libraries(abacor PRIVATE abacor::ui abacor_warnings)
+  add_library(abacor_desktop STATIC ${ABACOR_DESKTOP_SOURCES})
+  set_target_properties(abacor_desktop PROPERTIES AUTOMOC ON)
+  target_link_libraries(abacor_desktop PUBLIC abacor::ui PRIVATE abacor_warnings)
+  add_executable(abacor ${PROJECT_SOURCE_DIR}/src/desktop/main.cpp)
+  target_link_libraries(abacor PRIVATE abacor_desktop abacor_warnings)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/packaging/icons/256x256/abacor.png PROPERTIES
+                              QT_RESOURCE_ALIAS abacor.png)
+  qt_add_resources(abacor abacor_icon PREFIX /icons FILES ${PROJECT_SOURCE_DIR}/packaging/icons/256x256/abacor.png)
+  include(${PROJECT_SOURCE_DIR}/cmake/AbacorDesktopInstall.cmake)
+  include(${PROJECT_SOURCE_DIR}/cmake/AbacorPackage.cmake)
 endif()
 
 # Developer tools over the kit (not part of the app): tools/<name>/*.cpp becomes abacor-<name>.

@@ -20,3 +20,6 @@ abacor_install_packages() {
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" </dev/null
 }
+# A virtual X screen, input and pictures for the end-to-end tests of the desktop app, the
+# screenshots and the start-up benchmark.
+ABACOR_X11_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)

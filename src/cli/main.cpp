@@ -1,15 +1,18 @@
-// abacor-cli: the calculator in a terminal. Each input line is typed as key-downs through the
-// keypad's shortcut map (see KeyLine), Enter is pressed when the formula is still being
-// edited, and the display is printed: for people, the formula and the result or the error;
-// with --json, one JSON object per line.
+// abacor-cli: the calculator in a terminal. Each input line is read as formula text (see
+// FormulaTextReader and TextLine; chords in angle brackets are key-downs), or with --keys
+// typed as key-downs through the keypad's shortcut map (see KeyLine); Enter is pressed when
+// the formula is still being edited, and the display is printed: for people, the formula
+// and the result or the error; with --json, one JSON object per line.
 //
-//   abacor-cli [--data-dir DIR] [--json] [--verbose] [LINE ...]
+//   abacor-cli [--keys] [--data-dir DIR] [--json] [--verbose] [LINE ...]
 //
 // Without LINE arguments the lines come from standard input, with a "> " prompt on a
 // terminal. Exit status 0 when every line was processed (an error of the formula is a
-// result), 2 for a usage error or an unknown chord (that line is skipped).
+// result), 1 when a line could not be read as formula text (it prints the reader's error
+// and types nothing), 2 for a usage error or an unknown chord (that line is skipped).
 #include <unistd.h>
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -17,7 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "app/AppConst.h"
+#include "calculator/math/FormulaTextError.h"
 #include "calculator/session/CalculatorSession.h"
+#include "calculator/session/TextLine.h"
 #include "debug/Logger.h"
 #include "io/FileStorageService.h"
 
@@ -25,12 +31,42 @@ namespace {
 
 using namespace abacor;
 
-constexpr const char* USAGE = "usage: abacor-cli [--data-dir DIR] [--json] [--verbose] [LINE ...]\n";
+constexpr const char* USAGE = "usage: abacor-cli [--keys] [--data-dir DIR] [--json] [--verbose] [LINE ...]\n";
+
+constexpr const char* HELP =
+    "\n"
+    "Evaluates each LINE, or without LINE each line of standard input, and prints the\n"
+    "formula and its result as the calculator's display shows them.\n"
+    "\n"
+    "A line is formula text: numbers (2.5e-3), + - * / ^ and the keypad's symbols (× ÷ − ² ³\n"
+    "⁻¹ ! \\ ⁿ√ √ ³√ π), mod, % (percentage), functions by name (sin, sqrt, ln, lg, max, ...),\n"
+    "constants pi e i, variables M Ans A-F X Y rand3, := and = (assignment), →M →M+ →M−.\n"
+    "Keys in angle brackets are pressed where they stand: <F7> (Sci), <Ctrl+S> (store in M),\n"
+    "<Ctrl+R> (recall M), <Up> (previous result), <F12> (colour scheme).\n"
+    "\n"
+    "  --keys          type each character as a key of a US keyboard instead: s30 is sin 30,\n"
+    "                  q squares, 5<Ctrl+S> stores 5 in M\n"
+    "  --json          print one JSON object per line (an unreadable line: {\"inputError\": ...})\n"
+    "  --data-dir DIR  keep settings and state in DIR (default $XDG_DATA_HOME/abacor,\n"
+    "                  else ~/.local/share/abacor)\n"
+    "  --verbose       write the log to standard error\n"
+    "  --help          print this help;  --version  print the version\n"
+    "\n"
+    "Examples:\n"
+    "  abacor-cli \"sqrt(2)^2\" \"sin(30)+cos(60)\" \"2pi\" \"max(3,7)\"\n"
+    "  abacor-cli \"<F7>1/3\" \"5<Ctrl+S>\" \"M*2\"\n"
+    "  abacor-cli --keys \"s30\" \"2q\"\n"
+    "\n"
+    "Exit status: 0 when every line was evaluated (a math error is a result), 1 when a line\n"
+    "could not be read, 2 for a usage error or an unknown key in angle brackets.\n";
 
 struct Options {
   std::optional<std::string> dataDir;
   bool json = false;
   bool verbose = false;
+  bool keys = false;
+  bool help = false;
+  bool version = false;
   std::vector<std::string> lines;
 };
 
@@ -45,6 +81,12 @@ bool parseOptions(int argc, char** argv, Options& options) {
       optionsEnd = true;
     } else if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--keys") {
+      options.keys = true;
+    } else if (arg == "--help") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--verbose") {
       options.verbose = true;
     } else if (arg == "--data-dir" && i + 1 < argc) {
@@ -79,21 +121,46 @@ void printForPeople(CalculatorSession& session, const DisplaySnapshot& s) {
   std::cout << "\n";
 }
 
-// Types one line and prints the display; false for an unknown chord.
-bool processLine(CalculatorSession& session, const std::string& line, bool json) {
-  KeyLine keys = KeyLine::parse(line);
-  if (keys.unknownChord) {
-    std::cerr << "abacor-cli: unknown chord " << *keys.unknownChord << " in line: " << line << "\n";
-    return false;
+// The line, a marker under the column and the reader's error; with --json one object.
+void printInputError(const std::string& line, const FormulaTextError& error, bool json) {
+  if (json) {
+    std::cout << nlohmann::ordered_json{{"inputError", error.what()}}.dump() << "\n";
+  } else {
+    std::cout << line << "\n" << std::string(error.column() - 1, ' ') << "^\n" << error.what() << "\n";
   }
-  session.typeLine(keys);
+  std::cout.flush();
+}
+
+// Types one line and prints the display: 0, or 1 for a line that cannot be read as formula
+// text, 2 for an unknown chord.
+int processLine(CalculatorSession& session, const std::string& line, const Options& options) {
+  std::optional<std::string> unknownChord;
+  if (options.keys) {
+    KeyLine keys = KeyLine::parse(line);
+    unknownChord = keys.unknownChord;
+    if (!unknownChord) session.typeLine(keys);
+  } else {
+    TextLine text = TextLine::parse(line);
+    unknownChord = text.unknownChord;
+    try {
+      if (!unknownChord) session.typeText(text);
+    } catch (const FormulaTextError& e) {
+      printInputError(line, e, options.json);
+      return 1;
+    }
+  }
+  if (unknownChord) {
+    std::cerr << "abacor-cli: unknown chord " << *unknownChord << " in line: " << line << "\n";
+    return 2;
+  }
+  const bool json = options.json;
   DisplaySnapshot snapshot = session.snapshot();
   if (json)
     std::cout << snapshot.toJSON().dump() << "\n";
   else
     printForPeople(session, snapshot);
   std::cout.flush();
-  return true;
+  return 0;
 }
 
 int run(const Options& options) {
@@ -110,7 +177,7 @@ int run(const Options& options) {
   int status = 0;
   if (!options.lines.empty()) {
     for (const std::string& line : options.lines)
-      if (!processLine(session, line, options.json)) status = 2;
+      status = std::max(status, processLine(session, line, options));
     return status;
   }
   const bool prompt = ::isatty(STDIN_FILENO) != 0;
@@ -118,7 +185,7 @@ int run(const Options& options) {
   for (;;) {
     if (prompt) std::cout << "> " << std::flush;
     if (!std::getline(std::cin, line)) break;
-    if (!processLine(session, line, options.json)) status = 2;
+    status = std::max(status, processLine(session, line, options));
   }
   if (prompt) std::cout << "\n";
   return status;
@@ -129,6 +196,14 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!parseOptions(argc, argv, options)) return 2;
+  if (options.help) {
+    std::cout << USAGE << HELP;
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "abacor-cli " << AppConst::VERSION.toString() << "\n";
+    return 0;
+  }
   try {
     return run(options);
   } catch (const std::exception& e) {

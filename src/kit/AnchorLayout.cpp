@@ -44,9 +44,10 @@ QSizeF AnchorLayout::layout(const std::vector<QWidget*>& items, const LayoutBoun
     const LayoutData& d = layoutDataOf(w);
     // Stretched children get their width first, so wrapped text is measured at it.
     if (!std::isnan(bounds.width) && !std::isnan(d.left) && !std::isnan(d.right)) {
-      Span x =
-          place(bounds.width, w->width(), d.left, d.right, UNSET, UNSET, d.leftAnchor, d.rightAnchor, false);
-      Control::setLayoutGeometry(w, QRectF(x.start, w->y(), x.size, w->height()));
+      double width =
+          place(bounds.width, w->width(), d.left, d.right, UNSET, UNSET, d.leftAnchor, d.rightAnchor, false)
+              .size;
+      Control::setLayoutSize(w, width, UNSET);
     }
     QSizeF pref = Control::preferredSizeOf(w);
     Span x = place(bounds.width, pref.width(), d.left, d.right, d.horizontalCenter, d.percentWidth,

@@ -208,6 +208,21 @@ void Control::setLayoutGeometry(QWidget* widget, const QRectF& rect) {
   if (widget->geometry() != r) widget->setGeometry(r);
 }
 
+void Control::setLayoutSize(QWidget* widget, double width, double height) {
+  auto* c = qobject_cast<Control*>(widget);
+  if (c == nullptr) return;
+  bool changed = false;
+  if (!std::isnan(width) && differs(c->layoutWidth_, width)) {
+    c->layoutWidth_ = width;
+    changed = true;
+  }
+  if (!std::isnan(height) && differs(c->layoutHeight_, height)) {
+    c->layoutHeight_ = height;
+    changed = true;
+  }
+  if (changed) c->invalidate(INVALIDATION_FLAG_SIZE);
+}
+
 QSizeF Control::preferredSizeOf(QWidget* widget) {
   if (auto* c = qobject_cast<Control*>(widget)) {
     c->validate();

@@ -123,6 +123,10 @@ class Control : public QWidget {
 
   // Places a widget for a parent's layout; a control remembers the size (layoutWidth/Height).
   static void setLayoutGeometry(QWidget* widget, const QRectF& rect);
+  // Tells a control, before it is measured, a size its parent's layout will give it (NaN: that
+  // dimension stays as it is), so text wraps at a stretched width while the height is measured;
+  // no effect on other widgets. setLayoutGeometry then sets both.
+  static void setLayoutSize(QWidget* widget, double width, double height);
   // The size a layout should use for a widget: a control validates first and gives its
   // preferred size, any other widget its size hint.
   static QSizeF preferredSizeOf(QWidget* widget);

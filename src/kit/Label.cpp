@@ -55,8 +55,8 @@ void Label::setPadding(const Padding& padding) {
 double Label::wrapWidth() const {
   if (!wordWrap_) return UNSET;
   double w = !std::isnan(explicitWidth()) ? explicitWidth()
-             : !std::isnan(layoutWidth()) ? layoutWidth()
-                                          : maxWidth();
+             : !std::isnan(maxWidth())    ? maxWidth()
+                                          : layoutWidth();
   return std::isnan(w) ? UNSET : std::max(0.0, w - padding_.left - padding_.right);
 }
 

@@ -15,8 +15,9 @@ namespace abacor::kit {
 // Measuring: width = ceil(left padding + advance of the widest line + right padding), height =
 // ceil(top + line height × lines + bottom), each rounded up once from QFontMetricsF (rounding
 // each character, as QFontMetrics does, drifts: 11 px for a '0' of 11.44 px). With wrapping on,
-// lines break at the explicit width, else at the width a parent's layout gave the label, else at
-// the maximum width.
+// lines break at the explicit width, else at the maximum width, else at the width a parent's
+// layout gave the label (a layout that stretches it, or a scroll container that does not scroll
+// sideways).
 class Label : public Control {
   Q_OBJECT
 

@@ -60,8 +60,9 @@ LayoutBounds LayoutGroup::layoutBounds() const {
   LayoutBounds b;
   b.width = !std::isnan(explicitWidth()) ? explicitWidth() : layoutWidth();
   b.height = !std::isnan(explicitHeight()) ? explicitHeight() : layoutHeight();
-  // A top-level group (a window's root) uses its own size.
-  if (parentWidget() == nullptr) {
+  // A group that no kit layout places (a window, or the child of a plain widget that sizes it
+  // with setGeometry) lays out inside its own size.
+  if (qobject_cast<const Control*>(parentWidget()) == nullptr) {
     if (std::isnan(b.width)) b.width = width();
     if (std::isnan(b.height)) b.height = height();
   }

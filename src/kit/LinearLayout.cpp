@@ -63,12 +63,8 @@ QSizeF LinearLayout::layout(const std::vector<QWidget*>& widgets, const LayoutBo
       }
     }
     // The size across comes first, so that wrapped text is measured at its final width.
-    if (!std::isnan(cross)) {
-      QRectF g = item.widget->geometry();
-      Control::setLayoutGeometry(item.widget,
-                                 oriented(vertical_, vertical_ ? g.y() : g.x(), vertical_ ? g.x() : g.y(),
-                                          vertical_ ? g.height() : g.width(), cross));
-    }
+    if (!std::isnan(cross))
+      Control::setLayoutSize(item.widget, vertical_ ? cross : UNSET, vertical_ ? UNSET : cross);
     QSizeF pref = Control::preferredSizeOf(item.widget);
     item.cross = std::isnan(cross) ? (vertical_ ? pref.width() : pref.height()) : cross;
     item.main = vertical_ ? pref.height() : pref.width();

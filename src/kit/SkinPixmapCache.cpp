@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,12 @@ void gridMargins(const Texture& t, const QRectF& grid, QSize target, double dpr,
 
 SkinPixmapCache& SkinPixmapCache::shared() {
   static SkinPixmapCache cache;
+  static const bool CLEARED_WITH_THE_APPLICATION = [] {
+    // Pixmaps must go before the QGuiApplication does, not at static destruction.
+    qAddPostRoutine([] { cache.clear(); });
+    return true;
+  }();
+  (void)CLEARED_WITH_THE_APPLICATION;
   return cache;
 }
 

@@ -16,14 +16,17 @@ class IStyleProvider {
   virtual void applyStyles(Control& control) = 0;
 };
 
-// A style provider of functions: the default function first, then, for each style name of the
-// control in the order the names were added, the function registered for that name.
+// A style provider of functions: for each style name of the control, in the order the names
+// were added, the function registered for that name; when none of its names has a function,
+// the default function. A name's function thus replaces the class look (a scroll bar thumb
+// named "abacor-formula-editor-scrollbar-thumb" gets only its own 4 px skin, none of the button
+// look); a function that wants the class look as well calls it itself.
 //
 //   auto& p = StyleProviders::forClass<Button>();
 //   p.setDefaultStyleFunction([&](Control& c) { setButtonLook(static_cast<Button&>(c)); });
-//   p.setFunctionForStyleName("abacor-keypad-main-button", styleMainKey);
-//
-// A name without a function adds nothing; a control with no names gets the default function only.
+//   p.setFunctionForStyleName("abacor-keypad-main-button", styleMainKey);   // key look, then tint
+//   p.setFunctionForStyleName("abacor-keypad-smaller-font-button", smallerFont);  // fonts only
+//   // a key named main-button + smaller-font-button: styleMainKey, then smallerFont
 class StyleNameFunctionStyleProvider : public IStyleProvider {
  public:
   using StyleFunction = std::function<void(Control&)>;

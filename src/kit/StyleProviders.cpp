@@ -44,12 +44,16 @@ void StyleNameFunctionStyleProvider::clearStyleFunctions() {
 }
 
 void StyleNameFunctionStyleProvider::applyStyles(Control& control) {
-  if (defaultFunction_) defaultFunction_(control);
   // A copy: a style function may add or remove names of the control it styles.
   const QStringList names = control.styleNames();
+  bool named = false;
   for (const QString& name : names) {
-    if (const StyleFunction* f = functionForStyleName(name)) (*f)(control);
+    if (const StyleFunction* f = functionForStyleName(name)) {
+      (*f)(control);
+      named = true;
+    }
   }
+  if (!named && defaultFunction_) defaultFunction_(control);
 }
 
 StyleNameFunctionStyleProvider& StyleProviders::forClass(const QMetaObject& type) {

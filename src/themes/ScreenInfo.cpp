@@ -1,16 +1,17 @@
 #include "themes/ScreenInfo.h"
 
-#include <algorithm>
+#include <QSizeF>
+#include <cmath>
+
+#include "kit/DeviceCapabilities.h"
 
 namespace abacor::themes {
 
-bool ScreenInfo::isPhoneSized(int width, int height) {
-  return std::min(width, height) < PHONE_MAX_SHORT_SIDE;
-}
-
 ScreenInfo ScreenInfo::forWindow(int width, int height) {
   ScreenInfo info;
-  info.tabletSized = !isPhoneSized(width, height);
+  const double dpi = kit::DeviceCapabilities::dpi();
+  info.dpi = static_cast<int>(std::lround(dpi));
+  info.tabletSized = kit::DeviceCapabilities::isTablet(QSizeF(width, height), dpi);
   return info;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kit/StyleProviders.h"
 #include "utils/Errors.h"
 #include "utils/timer/TimerUtil.h"
 
@@ -47,6 +48,10 @@ void ThemeBase::load() {
 
 void ThemeBase::dispose() {
   cancelPendingValidation();
+  if (atlas_) atlas_->dispose();
+  atlas_.reset();
+  textures_.clear();
+  kit::StyleProviders::reset();
 }
 
 void ThemeBase::invalidate(unsigned flags) {
@@ -131,6 +136,56 @@ double ThemeBase::getAlpha(std::string_view key) const {
   const auto& value = getColor(key);
   if (!value.is_number()) throw Error("Missing color: " + std::string(key));
   return value.get<double>();
+}
+
+QColor ThemeBase::getQColor(std::string_view key) const {
+  return QColor::fromRgb(getColorNumber(key));
+}
+
+const kit::Texture* ThemeBase::getTexture(const std::string& name) const {
+  auto it = textures_.find(name);
+  return it == textures_.end() ? nullptr : &it->second;
+}
+
+void ThemeBase::createTextures(const std::vector<std::string>& names) {
+  for (const auto& name : names) {
+    kit::Texture texture = atlas_ ? atlas_->texture(QString::fromStdString(name)) : kit::Texture();
+    if (texture.isNull()) throw Error("The texture atlas has no texture \"" + name + "\"");
+    if (auto it = textureMetadata_.find(name); it != textureMetadata_.end()) {
+      const TextureMetadata& metadata = it->second;
+      if (metadata.scale9Grid) {
+        const auto& g = *metadata.scale9Grid;
+        texture.setScale9Grid(QRectF(g[0], g[1], g[2], g[3]));
+      }
+      if (metadata.pivotX && metadata.pivotY) texture.setPivot(QPointF(*metadata.pivotX, *metadata.pivotY));
+    }
+    textures_[name] = texture;
+  }
+}
+
+void ThemeBase::addTextureAliases(const std::string& name, const std::vector<std::string>& aliases) {
+  const kit::Texture* texture = getTexture(name);
+  if (texture == nullptr) throw Error("No texture \"" + name + "\" to alias");
+  const kit::Texture copy = *texture;
+  for (const auto& alias : aliases) textures_[alias] = copy;
+}
+
+const kit::TextFormat& ThemeBase::getTextFormat(int size, std::string_view colorKey,
+                                                const FontDescription* font) {
+  return getTextFormat(size, getColorNumber(colorKey), font);
+}
+
+const kit::TextFormat& ThemeBase::getTextFormat(int size, std::uint32_t color, const FontDescription* font) {
+  const FontDescription& f = font != nullptr ? *font : regularFont_;
+  std::string key = f.name;
+  key += '|' + std::to_string(size) + '|' + f.weight + '|' + f.posture + '|' + std::to_string(color);
+  auto it = textFormats_.find(key);
+  if (it == textFormats_.end()) {
+    kit::TextFormat format(QString::fromStdString(f.name), size, QColor::fromRgb(color), f.weight == "bold",
+                           f.posture == "italic");
+    it = textFormats_.emplace(std::move(key), std::move(format)).first;
+  }
+  return it->second;
 }
 
 }  // namespace abacor::themes

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QColor>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "kit/TextFormat.h"
+#include "kit/Texture.h"
+#include "kit/TextureAtlas.h"
 #include "themes/ITheme.h"
 #include "themes/ScreenInfo.h"
 #include "themes/ThemeJson.h"
@@ -16,9 +20,16 @@ class TimerUtil;
 
 namespace abacor::themes {
 
+// A font by name, weight ("normal" or "bold") and posture ("normal" or "italic").
+struct FontDescription {
+  std::string name;
+  std::string weight = "normal";
+  std::string posture = "normal";
+};
+
 // The common machinery of a theme: its style and colour scheme names with a coalesced
 // validation, the display scale, texture metadata, and the style table and colour scheme read
-// from JSON.
+// from JSON, textures of an atlas and a cache of text formats.
 //
 // Validation: a change of either name marks a bit and schedules `validate` 20 ms later unless
 // one is pending, so any number of changes within 20 ms cost one validation:
@@ -75,6 +86,21 @@ class ThemeBase : public ITheme {
   std::uint32_t getColorNumber(std::string_view key) const;
   // The alpha under key; an Error naming the key when it is missing or no number.
   double getAlpha(std::string_view key) const;
+  // The colour under key as a QColor (opaque); an Error like getColorNumber.
+  QColor getQColor(std::string_view key) const;
+
+  // The texture of that name (taken by createTextures or an alias); null when there is none.
+  const kit::Texture* getTexture(const std::string& name) const;
+  const kit::TextureAtlas* textureAtlas() const { return atlas_ ? &*atlas_ : nullptr; }
+
+  // A shared text format: the font (default: the regular font description) at size pixels in
+  // the colour, aligned left and top. The colour is a colour number or a colour-scheme key
+  // (an Error when the scheme has no such colour). Formats are cached by font name, size,
+  // weight, posture and colour, so every key of a keypad uses the same few formats.
+  const kit::TextFormat& getTextFormat(int size, std::uint32_t color, const FontDescription* font = nullptr);
+  const kit::TextFormat& getTextFormat(int size, std::string_view colorKey,
+                                       const FontDescription* font = nullptr);
+  std::size_t textFormatCacheSize() const { return textFormats_.size(); }
 
  protected:
   virtual void validateStyle() {}
@@ -87,6 +113,14 @@ class ThemeBase : public ITheme {
   void setLoaded() { loaded_ = true; }
 
   void parseTextureMetadataJSON(std::string_view text);
+  void setTextureAtlas(kit::TextureAtlas atlas) { atlas_ = std::move(atlas); }
+  // Takes each named texture of the atlas into the texture table and binds its metadata: the
+  // nine-slice grid and the pivot point, where given. A name the atlas lacks is an Error.
+  void createTextures(const std::vector<std::string>& names);
+  // Each alias refers to the same texture as name (an Error when name has none).
+  void addTextureAliases(const std::string& name, const std::vector<std::string>& aliases);
+  void setRegularFontDescription(FontDescription font) { regularFont_ = std::move(font); }
+  const FontDescription& regularFontDescription() const { return regularFont_; }
   void setBaseStyle(nlohmann::json style) { baseStyle_ = std::move(style); }
   // Replaces the style table with the base style laid under the parsed object. On an Error the
   // table in use stays.
@@ -114,6 +148,10 @@ class ThemeBase : public ITheme {
   nlohmann::json style_;
   nlohmann::json baseStyle_ = nlohmann::json::object();
   nlohmann::json colorScheme_;
+  std::optional<kit::TextureAtlas> atlas_;
+  std::map<std::string, kit::Texture> textures_;
+  FontDescription regularFont_;
+  std::unordered_map<std::string, kit::TextFormat> textFormats_;
 };
 
 }  // namespace abacor::themes

@@ -23,8 +23,12 @@ class AbacorCliTest : public ::testing::Test {
   CliRun run(const std::vector<std::string>& args, const std::string& input = "") {
     return runCli(dir, dir.file("data"), args, input);
   }
-  std::vector<json> jsonRun(const std::vector<std::string>& lines) {
-    std::vector<std::string> args{"--json"};
+  // The lines typed as keys (--keys), one JSON object each.
+  std::vector<json> jsonRun(const std::vector<std::string>& lines) { return jsonRunAs({"--keys"}, lines); }
+  // The lines as formula text.
+  std::vector<json> textRun(const std::vector<std::string>& lines) { return jsonRunAs({}, lines); }
+  std::vector<json> jsonRunAs(std::vector<std::string> args, const std::vector<std::string>& lines) {
+    args.push_back("--json");
     args.insert(args.end(), lines.begin(), lines.end());
     CliRun r = run(args);
     EXPECT_EQ(r.status, 0) << r.err;
@@ -74,7 +78,18 @@ TEST_F(AbacorCliTest, SyntaxErrorsPointAtTheirToken) {
   EXPECT_EQ(out[3]["memory"], "0");
   EXPECT_EQ(out[3]["status"].get<std::string>().substr(0, 1), " ");
 
-  CliRun people = run({"1/0"});
+  // A list where one value is expected is an error of that line only.
+  CliRun list = run({"--keys", "--json", "-(1,2)", "s-(1,2)", "1+1"});
+  EXPECT_EQ(list.status, 0) << list.err;
+  const std::vector<json> lines = list.objects();
+  ASSERT_EQ(lines.size(), 3u) << list.err;
+  EXPECT_EQ(lines[0]["errorName"], "Syntax error");
+  EXPECT_EQ(lines[0]["errorIndex"], 0);
+  EXPECT_EQ(lines[0]["callout"], "Too many arguments (2, expected 1)");
+  EXPECT_EQ(lines[1]["errorIndex"], 1);
+  EXPECT_EQ(lines[2]["value"], "2");
+
+  CliRun people = run({"--keys", "1/0"});
   EXPECT_EQ(people.out, "1÷0\n ^\nMath error: Division by zero (token 1)\n");
 }
 
@@ -115,7 +130,7 @@ TEST_F(AbacorCliTest, TheColourSchemeKeyPersists) {
 }
 
 TEST_F(AbacorCliTest, UnknownChordsAndUsageErrors) {
-  CliRun r = run({"--json", "1+1", "<Foo>2", "<Ctrl+>", "3"});
+  CliRun r = run({"--keys", "--json", "1+1", "<Foo>2", "<Ctrl+>", "3"});
   EXPECT_EQ(r.status, 2);
   auto out = r.objects();
   ASSERT_EQ(out.size(), 2u);
@@ -128,7 +143,7 @@ TEST_F(AbacorCliTest, UnknownChordsAndUsageErrors) {
 }
 
 TEST_F(AbacorCliTest, LinesFromStandardInput) {
-  CliRun r = run({"--json"}, "6*7\n\n<Ctrl+R>\n");
+  CliRun r = run({"--keys", "--json"}, "6*7\n\n<Ctrl+R>\n");
   EXPECT_EQ(r.status, 0) << r.err;
   auto out = r.objects();
   ASSERT_EQ(out.size(), 3u);
@@ -141,12 +156,64 @@ TEST_F(AbacorCliTest, LinesFromStandardInput) {
 }
 
 TEST_F(AbacorCliTest, VerboseWritesTheLogToStandardError) {
-  CliRun quiet = run({"1"});
+  CliRun quiet = run({"--keys", "1"});
   EXPECT_EQ(quiet.err, "");
-  CliRun verbose = run({"--verbose", "1"});
+  CliRun verbose = run({"--keys", "--verbose", "1"});
   EXPECT_EQ(verbose.status, 0);
   EXPECT_NE(verbose.err.find("AppController initialized."), std::string::npos) << verbose.err;
   EXPECT_EQ(verbose.out, quiet.out);
+}
+
+TEST_F(AbacorCliTest, LinesAreFormulaTextWithChordsWhereTheyStand) {
+  auto out = textRun({"sqrt(2)^2", "sin(30)+cos(60)", "2pi", "5!/3!", "max(3,7)", "2e", "<F7>1/3",
+                      "5<Ctrl+S>", "M*2", "<F5>A:=2.5e-3", "A×10\u207F3"});
+  ASSERT_EQ(out.size(), 11u);
+  const char* digits[] = {"2", "1", "6.28318530718", "20", "7", "5.43656365692"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(out[i]["digits"], digits[i]) << out[i].dump();
+  EXPECT_EQ(out[0]["formula"], "\u221A(2)^2");
+  EXPECT_EQ(out[6]["format"], "SCIENTIFIC");
+  EXPECT_EQ(out[6]["digits"], "3.333333");
+  EXPECT_EQ(out[7]["memory"], "5");
+  EXPECT_EQ(out[8]["value"], "10");
+  EXPECT_EQ(out[10]["value"], "2.5");
+
+  // In key mode the same letters are keys: s is the sine key.
+  EXPECT_EQ(jsonRun({"s30"})[0]["digits"], "0.5");
+  EXPECT_EQ(run({"--json", "s30"}).out, "{\"inputError\":\"Unknown name \\\"s\\\" at column 1.\"}\n");
+}
+
+TEST_F(AbacorCliTest, AnUnreadableLinePrintsTheReadersErrorTypesNothingAndExitsWithOne) {
+  CliRun people = run({"sine(30)", "1+1"});
+  EXPECT_EQ(people.status, 1);
+  EXPECT_EQ(people.out, "sine(30)\n^\nUnknown name \"sine\" at column 1.\n1+1\n= 2\n");
+
+  // Columns count the whole line, chords included; the chord before the error is not pressed.
+  CliRun json = run({"--json", "<F7>2+sine", "3"});
+  EXPECT_EQ(json.status, 1);
+  auto out = json.objects();
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0], json::parse(R"({"inputError": "Unknown name \"sine\" at column 7."})"));
+  EXPECT_EQ(out[1]["format"], "NORMAL_1");
+  EXPECT_EQ(out[1]["history"], "1/2");
+
+  CliRun input = run({"--json"}, "sqrt(16)\n2 $\n\n");
+  EXPECT_EQ(input.status, 1);
+  out = input.objects();
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0]["value"], "4");
+  EXPECT_EQ(out[1]["inputError"], "Unexpected character \"$\" at column 3.");
+  EXPECT_EQ(out[2]["history"], "1/2");
+}
+
+TEST_F(AbacorCliTest, HelpAndVersionGoToStandardOutput) {
+  CliRun help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  for (const char* part : {"usage: abacor-cli", "--keys", "--json", "--data-dir", "<Ctrl+S>", "Examples:"})
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  CliRun version = run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("abacor-cli ", 0), 0u) << version.out;
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(ControlTest, StyleProviderLookupOwnThenClassThenBaseClassThenGlobal) {
   EXPECT_EQ(Button().styleProvider(), nullptr);
 }
 
-TEST_F(ControlTest, StylesRunTheClassFunctionThenTheNamesInOrderAndReapplyOnNameChanges) {
+TEST_F(ControlTest, NamedStylesRunInOrderInsteadOfTheClassStyleAndReapplyOnNameChanges) {
   std::vector<std::string> applied;
   auto& p = StyleProviders::forClass<Button>();
   p.setDefaultStyleFunction([&](Control&) { applied.push_back("button"); });
@@ -114,15 +114,21 @@ TEST_F(ControlTest, StylesRunTheClassFunctionThenTheNamesInOrderAndReapplyOnName
   b.addStyleName("font-small");
   EXPECT_TRUE(applied.empty());  // styles come with the first validation
   b.validate();
-  EXPECT_EQ(applied, (std::vector<std::string>{"button", "key-main", "font-small"}));
+  // Names with functions replace the class's default function.
+  EXPECT_EQ(applied, (std::vector<std::string>{"key-main", "font-small"}));
   b.validate();
-  EXPECT_EQ(applied.size(), 3u);  // nothing dirty, nothing re-applied
+  EXPECT_EQ(applied.size(), 2u);  // nothing dirty, nothing re-applied
 
   applied.clear();
   b.removeStyleName("font-small");
   b.addStyleName("key-main");  // already there: no change
   validateNow();
-  EXPECT_EQ(applied, (std::vector<std::string>{"button", "key-main"}));
+  EXPECT_EQ(applied, (std::vector<std::string>{"key-main"}));
+
+  applied.clear();
+  b.removeStyleName("key-main");  // only a name without a function is left: the default
+  validateNow();
+  EXPECT_EQ(applied, (std::vector<std::string>{"button"}));
 }
 
 TEST_F(ControlTest, AChildsNewMeasurementRelaysOutItsParentInTheSamePass) {

@@ -126,5 +126,49 @@ TEST_F(LayoutTest, AnchorLayoutPlacesByOffsetsAndSiblings) {
   EXPECT_EQ(badge->geometry(), QRect(90, 155, 20, 10));
 }
 
+// Rows of keys (justified to their height) in a column justified to its width: a row's
+// height is its keys' height, not the zero height it had before anything was measured.
+TEST_F(LayoutTest, JustifiedRowsInAJustifiedColumnMeasureTheirKeys) {
+  LayoutGroup grid;
+  auto v = std::make_shared<VerticalLayout>();
+  v->setHorizontalAlign(HorizontalAlign::Justify);
+  grid.setLayout(v);
+  std::vector<Control*> keys;
+  for (int r = 0; r < 2; ++r) {
+    auto* row = new LayoutGroup;
+    auto h = std::make_shared<HorizontalLayout>();
+    h->setVerticalAlign(VerticalAlign::Justify);
+    h->setDistributeSizes(true);
+    row->setLayout(h);
+    for (int k = 0; k < 3; ++k) {
+      keys.push_back(fixed(10, 25));
+      row->addChild(keys.back());
+    }
+    grid.addChild(row);
+  }
+  grid.setMaxHeight(1000);
+  test::showSized(grid, 90, 400);
+  EXPECT_EQ(keys[0]->geometry(), QRect(0, 0, 30, 25));
+  EXPECT_EQ(keys[5]->geometry(), QRect(60, 0, 30, 25));
+  EXPECT_EQ(keys[5]->parentWidget()->geometry(), QRect(0, 25, 90, 25));
+  EXPECT_EQ(grid.measuredHeight(), 50);
+}
+
+TEST_F(LayoutTest, AGroupInsideAPlainWidgetFillsTheSizeItIsGiven) {
+  QWidget window;
+  auto* root = new LayoutGroup(&window);
+  auto v = std::make_shared<VerticalLayout>();
+  v->setHorizontalAlign(HorizontalAlign::Justify);
+  root->setLayout(v);
+  Control* rest = fixed(10, 10);
+  rest->setLayoutData({.percentHeight = 100});
+  root->addChild(rest);
+  test::showSized(window, 300, 200);
+  root->setGeometry(0, 0, 300, 200);  // as a window's resize handler does
+  QCoreApplication::processEvents();
+  validateNow();
+  EXPECT_EQ(rest->geometry(), QRect(0, 0, 300, 200));
+}
+
 }  // namespace
 }  // namespace abacor::kit

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "kit/DeviceCapabilities.h"
 #include "kit/QtScheduler.h"
 #include "utils/timer/TimerUtil.h"
 
@@ -26,7 +25,14 @@ TEST(QtSchedulerTest, TimerUtilCallsRunFromTheEventLoopInTimeOrder) {
     EXPECT_TRUE(repeat->isActive());
     QTRY_COMPARE(calls.size(), 4u);
     QTest::qWait(30);
-    EXPECT_EQ(calls, (std::vector<std::string>{"r", "20:1", "r", "40"}));
+    // One-shot calls in due order; the repeat's second call depends on when its first ran.
+    std::vector<std::string> once;
+    for (const auto& c : calls) {
+      if (c != "r") once.push_back(c);
+    }
+    EXPECT_EQ(once, (std::vector<std::string>{"20:1", "40"}));
+    EXPECT_EQ(calls.size() - once.size(), 2u);
+    EXPECT_EQ(calls.front(), "r");
     timers.delayCall([&] { calls.push_back("late"); }, 5);
   }  // the TimerUtil cancels what is pending
   QTest::qWait(20);
@@ -47,22 +53,6 @@ TEST(QtSchedulerTest, ATaskMayScheduleAndCancelOthers) {
   QTest::qWait(50);
   EXPECT_EQ(runs, 2);
   scheduler.cancel(victim);  // an id that is gone is ignored
-}
-
-TEST(DeviceCapabilitiesTest, TabletFromTheDiagonalAtTheDensity) {
-  struct Case {
-    QSizeF px;
-    double dpi;
-    bool tablet;
-  };
-  const Case cases[] = {
-      {{1280, 1024}, 125, true}, {{480, 420}, 125, true},  // 5.1 in
-      {{480, 360}, 125, false},  {{1536, 2048}, 264, true}, {{640, 1136}, 326, false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(DeviceCapabilities::isTablet(c.px, c.dpi), c.tablet) << c.px.width() << "x" << c.px.height();
-  }
-  EXPECT_EQ(DeviceCapabilities::dpi(), DeviceCapabilities::DESKTOP_DPI);
 }
 
 }  // namespace

@@ -177,11 +177,10 @@ TEST(ThemeBaseScaleTest, ScaleFromTheScreenDensityAndTheDesignDensity) {
   }
 }
 
-TEST(ScreenInfoTest, ADesktopWindowIsTabletSizedUnlessItsShortSideIsPhoneSized) {
+TEST(ScreenInfoTest, ADesktopWindowIsTabletSizedUnlessItsDiagonalIsBelowFiveInches) {
   EXPECT_TRUE(ScreenInfo::forWindow(800, 600).tabletSized);
-  EXPECT_TRUE(ScreenInfo::forWindow(360, 640).tabletSized);
-  EXPECT_FALSE(ScreenInfo::forWindow(359, 640).tabletSized);
-  EXPECT_FALSE(ScreenInfo::forWindow(1024, 300).tabletSized);
+  EXPECT_TRUE(ScreenInfo::forWindow(500, 400).tabletSized);
+  EXPECT_FALSE(ScreenInfo::forWindow(480, 360).tabletSized);
   EXPECT_EQ(ScreenInfo::forWindow(320, 480).dpi, 125);
 }
 

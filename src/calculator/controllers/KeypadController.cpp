@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <any>
+#include <exception>
+#include <vector>
 
 #include "calculator/controllers/AppController.h"
 #include "calculator/data/Model.h"
@@ -15,6 +17,7 @@
 #include "debug/Logger.h"
 #include "math/expression/MathExpression.h"
 #include "math/expression/MathParser.h"
+#include "math/expression/errors/MathParserError.h"
 
 namespace abacor {
 
@@ -83,6 +86,20 @@ void KeypadController::inputToken(const MathToken* token) {
   else if (keptParen)
     ++p;
   viewModel_.setCaretIndex(p);
+}
+
+void KeypadController::inputTokens(std::span<const MathToken* const> tokens) {
+  if (tokens.empty()) return;
+  // A pasted text is a formula of its own: no "Ans" before a leading operator, so that a
+  // copied result "-0.125" pastes back as itself.
+  if (!viewModel_.isEditable()) appController_.clearFormula();
+  IFormulaTokenFactory& factory = *model_.formulaTokenFactory();
+  std::vector<FormulaTokenPtr> made;
+  made.reserve(tokens.size());
+  for (const MathToken* token : tokens) made.push_back(factory.createFormulaToken(token));
+  const std::int32_t p = viewModel_.caretIndex();
+  model_.addTokensAt(std::move(made), p);
+  viewModel_.setCaretIndex(p + static_cast<std::int32_t>(tokens.size()));
 }
 
 void KeypadController::clearAC() {
@@ -197,8 +214,21 @@ std::shared_ptr<const MathExpression> KeypadController::evaluate(FormulaTokenLis
           MathExpression::fromError(ExpressionSource(static_cast<IMathTokenProvider*>(&provider)),
                                     MathExpression::SYNTAX_ERROR, MISPLACED_ASSIGNMENT, i));
   }
+  const ExpressionSource source(static_cast<IMathTokenProvider*>(&provider));
+  int index = -1;
+  try {
+    return std::make_shared<const MathExpression>(model_.mathParser()->eval(source, false));
+  } catch (const MathParserError& e) {
+    Logger::error(this, "The expression engine failed:", e.what());
+    if (e.index() >= 0 && static_cast<std::size_t>(e.index()) < tokens.size()) index = e.index();
+  } catch (const std::exception& e) {
+    Logger::error(this, "The expression engine failed:", e.what());
+  } catch (...) {
+    Logger::error(this, "The expression engine failed with an unknown exception.");
+  }
+  ++engineFailures_;
   return std::make_shared<const MathExpression>(
-      model_.mathParser()->eval(ExpressionSource(static_cast<IMathTokenProvider*>(&provider)), false));
+      MathExpression::fromError(source, MathExpression::SYNTAX_ERROR, EVALUATION_FAILED, index));
 }
 
 void KeypadController::equals() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "calculator/controllers/IKeypadController.h"
@@ -32,6 +33,9 @@ class ViewModel;
 //   - equals evaluates the shown formula into a new history item (a recalled one stays as it
 //     was) and sets Ans when there is no error. An assignment other than "=" before the last
 //     position is a syntax error "Unexpected assignment operator." at the last such token.
+//     A failure that escapes the engine (a fault of the engine, never of the formula) is
+//     logged and shown as the syntax error "The formula could not be evaluated.", at the
+//     token the engine names, so the app goes on.
 //   - memStore, memPlus, memMinus append "→M", "→M+", "→M−" (replacing a final assignment)
 //     and evaluate; memRestore inserts M while editing, else evaluates M at once.
 class KeypadController final : public IKeypadController {
@@ -43,6 +47,7 @@ class KeypadController final : public IKeypadController {
   static constexpr std::string_view OP_MEM_SUBTRACT = "\u2192-";
   static constexpr std::string_view OP_ASSIGN = "=";
   static constexpr const char* MISPLACED_ASSIGNMENT = "Unexpected assignment operator.";
+  static constexpr const char* EVALUATION_FAILED = "The formula could not be evaluated.";
 
   // The pop-up controller is held for the front end, not used. Tokens come from the shared
   // token cache unless another is given.
@@ -57,6 +62,11 @@ class KeypadController final : public IKeypadController {
   void showSettings() override;
   // Inserts or overwrites the token at the caret; the token is a shared one of the cache.
   void inputToken(const MathToken* token) override;
+  // Pastes the tokens (a formula text read by FormulaTextReader) at the caret as one edit,
+  // in insert and overwrite mode alike, and puts the caret after them. With a result or an
+  // error on display they start a new formula by themselves (no "Ans" before a leading
+  // operator, unlike a key). No tokens change nothing.
+  void inputTokens(std::span<const MathToken* const> tokens);
   void clearAC() override;
   void clearMode() override;
   // Clears the memory; Ans stays.
@@ -95,6 +105,9 @@ class KeypadController final : public IKeypadController {
 
   // The record of a formula's evaluation, with the check for misplaced assignments.
   std::shared_ptr<const MathExpression> evaluate(FormulaTokenList& tokens);
+  // How many evaluations a failure escaping the engine ended; the soak and the formula fuzz
+  // target expect none.
+  std::uint64_t engineFailures() const { return engineFailures_; }
 
  private:
   Model& model_;
@@ -103,6 +116,7 @@ class KeypadController final : public IKeypadController {
   AppController& appController_;
   IPopUpController* popUpController_;
   MathTokenCache& cache_;
+  std::uint64_t engineFailures_ = 0;
 
   void appendToken(const MathToken* token);
   void removeTrailingAssignment();

@@ -166,6 +166,17 @@ void Model::addTokenAt(FormulaTokenPtr token, std::int32_t index) {
   announceTokenEdit(copied);
 }
 
+void Model::addTokensAt(std::vector<FormulaTokenPtr> inserted, std::int32_t index) {
+  checkIndex("token", index, tokens().size());
+  if (inserted.empty()) return;
+  bool copied = copyOnWrite();
+  FormulaTokenList& list = *editableFormula_->tokens();
+  list.reserve(list.size() + inserted.size());
+  std::size_t at = static_cast<std::size_t>(index);
+  for (FormulaTokenPtr& token : inserted) list.insert(at++, std::move(token));
+  announceTokenEdit(copied);
+}
+
 void Model::removeTokenAt(std::int32_t index, std::int32_t count) {
   std::size_t size = tokens().size();
   if (count < 0 || index < 0 || static_cast<std::size_t>(index) + static_cast<std::size_t>(count) > size)

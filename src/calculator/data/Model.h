@@ -34,7 +34,7 @@ class IFormulaTokenMathTokenProvider;
 // Notifications (no payload), in the order they are announced:
 //   formula set                   formulaChange, tokensChange, resultChange
 //   token edit                    [formulaChange], tokensChange, [resultChange]  (bracketed: only
-//                                 when the edit copied a history item)
+//                                 when the edit copied a history item); addTokensAt is one edit
 //   result set                    [formulaChange], resultChange
 //   clearFormula                  [formulaChange when it leaves a history item], tokensChange, resultChange
 //   any history operation         historyChange
@@ -94,6 +94,9 @@ class Model : public EventDispatcher {
   void setTokenAt(FormulaTokenPtr token, std::int32_t index);
   void addToken(FormulaTokenPtr token);
   void addTokenAt(FormulaTokenPtr token, std::int32_t index);
+  // Inserts the tokens in order before index as one edit (a paste): one copy-on-write step
+  // and one set of notifications; no tokens change nothing and announce nothing.
+  void addTokensAt(std::vector<FormulaTokenPtr> inserted, std::int32_t index);
   void removeTokenAt(std::int32_t index, std::int32_t count = 1);
   void setResult(Result result);
   void clearFormula();

@@ -4,6 +4,7 @@
 #include "calculator/keypad/KeyCode.h"
 #include "calculator/math/tokens/MathTokenCache.h"
 #include "debug/Logger.h"
+#include "math/expression/MathParser.h"
 
 namespace abacor {
 
@@ -47,9 +48,10 @@ bool CalculatorSession::start() {
 
 void CalculatorSession::onAppInit() {
   Logger::info(this, "AppController initialized.");
-  keypadController_ =
-      std::make_unique<KeypadController>(model_, viewModel_, settingsModel_, appController_, appController_.deps().popUpController);
+  keypadController_ = std::make_unique<KeypadController>(model_, viewModel_, settingsModel_, appController_,
+                                                         appController_.deps().popUpController);
   keypad_ = std::make_unique<KeypadState>(model_, viewModel_, *keypadController_, MathTokenCache::instance());
+  textReader_ = std::make_unique<FormulaTextReader>(*appController_.mathParser()->mathFun());
   appController_.loadState();
 }
 
@@ -71,6 +73,35 @@ bool CalculatorSession::typeLine(const KeyLine& line) {
   for (int code : line.codes) keyDown(code);
   if (viewModel_.displayState() == &DisplayState::INPUT) keyDown(KeyCode::ENTER);
   return true;
+}
+
+bool CalculatorSession::typeText(const TextLine& line) {
+  if (line.unknownChord) return false;
+  std::vector<std::vector<const MathToken*>> texts;
+  for (const TextLine::Part& part : line.parts) {
+    if (part.code != 0) continue;
+    try {
+      texts.push_back(textReader_->read(part.text));
+    } catch (const FormulaTextError& e) {
+      throw e.shifted(part.offset);
+    }
+  }
+  std::size_t next = 0;
+  for (const TextLine::Part& part : line.parts) {
+    if (part.code != 0) {
+      keyDown(part.code);
+      continue;
+    }
+    keypadController_->inputTokens(texts[next++]);
+    settle();
+  }
+  if (viewModel_.displayState() == &DisplayState::INPUT) keyDown(KeyCode::ENTER);
+  return true;
+}
+
+void CalculatorSession::pasteText(std::string_view text) {
+  keypadController_->inputTokens(textReader_->read(text));
+  settle();
 }
 
 }  // namespace abacor

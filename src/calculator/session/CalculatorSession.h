@@ -12,8 +12,10 @@
 #include "calculator/data/ViewModel.h"
 #include "calculator/data/settings/SettingsModel.h"
 #include "calculator/keypad/KeypadState.h"
+#include "calculator/math/FormulaTextReader.h"
 #include "calculator/session/DisplaySnapshot.h"
 #include "calculator/session/KeyLine.h"
+#include "calculator/session/TextLine.h"
 #include "io/IStorageService.h"
 #include "utils/timer/ManualScheduler.h"
 
@@ -52,6 +54,16 @@ class CalculatorSession {
   // Enter. A line with an unknown chord types nothing and gives false.
   bool typeLine(const KeyLine& line);
   bool typeLine(std::string_view line) { return typeLine(KeyLine::parse(line)); }
+  // The line as formula text: every text part is read first, so that an unreadable one
+  // types nothing and fails with the reader's FormulaTextError, its column counted in the
+  // whole line. Then the parts in turn: a text is pasted at the caret as one edit, a chord
+  // is its key-down; then, when the display shows the formula being edited, Enter. A line
+  // with an unknown chord types nothing and gives false.
+  bool typeText(const TextLine& line);
+  bool typeText(std::string_view line) { return typeText(TextLine::parse(line)); }
+  // Reads the text and pastes it at the caret; fails with the reader's FormulaTextError,
+  // changing nothing.
+  void pasteText(std::string_view text);
   DisplaySnapshot snapshot() const { return DisplaySnapshot::of(model_, viewModel_, settingsModel_); }
 
   Model& model() { return model_; }
@@ -67,6 +79,8 @@ class CalculatorSession {
   bool isStarted() const { return keypadController_ != nullptr; }
   // The keypad without widgets, made with the keypad controller.
   KeypadState& keypad() { return *keypad_; }
+  // The formula text reader over the engine's function table, made with the keypad.
+  const FormulaTextReader& textReader() const { return *textReader_; }
 
  private:
   ManualScheduler scheduler_;
@@ -80,6 +94,7 @@ class CalculatorSession {
   AppController appController_;
   std::unique_ptr<KeypadController> keypadController_;
   std::unique_ptr<KeypadState> keypad_;
+  std::unique_ptr<FormulaTextReader> textReader_;
 
   void onAppInit();
 };

@@ -33,6 +33,9 @@ struct KeyLine {
   static int codeOfChar(char c);
   // The code of a chord's text without its angle brackets ("Ctrl+S"); 0 when it names no key.
   static int codeOfChord(std::string_view chord);
+  // The chord whose "<" is at line[start]: its code, 0 when it names no key, and in end the
+  // index of its ">" (the end of the line when there is none).
+  static int chordAt(std::string_view line, std::size_t start, std::size_t& end);
 };
 
 }  // namespace abacor

@@ -158,6 +158,9 @@ void MathParser::evaluateJuxtaposed(const OperatorToken& token, const FunInfo& f
     throw MathParserSyntaxError("Function " + quoted(token.op()) + " requires parentheses.");
   }
   if (values_.empty() || markOnTop()) throw argumentCountError("Not enough arguments", token, 0, "1");
+  // A list in parentheses after the function ("-(1,2)") leaves all its values above the mark.
+  const std::size_t count = valuesAboveMark();
+  if (!marks_.empty() && count > 1) throw argumentCountError("Too many arguments", token, count, "1");
   const std::size_t argument = values_.size() - 1;
   if (marks_.empty() || marks_.back() != argument) {
     const std::string below = argument > 0 ? mathValueToString(values_[argument - 1]) : std::string("none");

@@ -7,6 +7,9 @@
 #include "calculator/support/SessionTokens.h"
 #include "io/MemoryStorageService.h"
 #include "math/expression/MathExpression.h"
+#include "math/expression/MathParser.h"
+#include "math/expression/errors/MathParserError.h"
+#include "math/expression/support/ScriptedLexer.h"
 #include "support/LogCapture.h"
 
 namespace abacor {
@@ -319,6 +322,64 @@ TEST_F(KeypadControllerTest, ShowSettingsTogglesTheSchemeAndSavesIt) {
   CalculatorSession next(storage);
   next.start();
   EXPECT_EQ(next.settingsModel().ui().theme().colorSchemeName(), "solarized-light");
+}
+
+// The hyperbolic keys show every digit of the true result where exponentials lose them.
+TEST_F(KeypadControllerTest, HyperbolicResultsShowTheirDigits) {
+  struct Case {
+    const char* keys;
+    const char* digits;
+    const char* exponent;  // "": none
+  } cases[] = {
+      {"j:sinh 1e - 10", "1", "-10"},
+      {"j:arctanh 1e - 10", "1", "-10"},
+      {"j:tanh 1000", "1", ""},
+      {"j:arcsinh - 1e8", "-19.1138279245", ""},
+  };
+  for (const Case& c : cases) {
+    keys->clearAC();
+    press(session, c.keys);
+    run(&KeypadController::equals);
+    const DisplaySnapshot shown = session.snapshot();
+    EXPECT_FALSE(shown.errorMessage) << c.keys << ": " << shown.errorMessage.value_or("");
+    EXPECT_EQ(shown.display.digits, c.digits) << c.keys;
+    EXPECT_EQ(shown.display.exponent.value_or(""), c.exponent) << c.keys;
+  }
+}
+
+// An engine in an inconsistent state: its failure escapes parse and eval.
+class InconsistentLexer : public test::ScriptedLexer {
+ public:
+  MathTokenPtr readToken() override { throw MathParserError(nullptr, "Scripted inconsistency.", 2); }
+};
+
+TEST(KeypadControllerEngineFailure, IsLoggedAndShownAsAnErrorOfTheFormula) {
+  LogCapture log{{LogLevel::ERR}};
+  CalculatorSession session(std::make_shared<MemoryStorageService>(), true);
+  ASSERT_TRUE(session.start());
+  Model& model = session.model();
+  MathParser* engine = model.mathParser();
+  InconsistentLexer lexer;
+  MathParser broken(session.appController().mathContext(), nullptr, nullptr, &lexer);
+  model.setMathParser(&broken);
+  press(session, "1 + 2");
+  session.keypadController().equals();
+
+  const auto& result = session.viewModel().result();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->errorType(), MathExpression::SYNTAX_ERROR);
+  EXPECT_EQ(result->errorMessage().value_or(""), KeypadController::EVALUATION_FAILED);
+  EXPECT_EQ(result->errorIndex(), 2);
+  EXPECT_EQ(session.viewModel().displayState(), &DisplayState::ERROR);
+  EXPECT_EQ(model.numHistoryItems(), 1);
+  EXPECT_EQ(session.keypadController().engineFailures(), 1u);
+  EXPECT_EQ(log.take(), std::vector<std::string>{
+                            "KeypadController: The expression engine failed: Scripted inconsistency."});
+
+  model.setMathParser(engine);
+  press(session, "3");
+  session.keypadController().equals();
+  EXPECT_EQ(realValue(session.viewModel().result()->value()), 3.0);
 }
 
 }  // namespace

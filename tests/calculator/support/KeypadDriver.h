@@ -25,6 +25,8 @@ namespace abacor {
 // the fixture of the key-mashing soak test and of fuzz_formula.
 //
 // brokenInvariant() names the first rule of the models that the state breaks, or gives "":
+//   - no evaluation so far ended in a failure escaping the engine (equals shows those as an
+//     error of the formula, so only this count tells them apart);
 //   - the caret lies within 0 … maxCaretIndex, and maxCaretIndex is the number of tokens;
 //   - every function-paren token is followed by its "(", and the caret never stands
 //     between the two;
@@ -54,6 +56,9 @@ class KeypadDriver {
   }
 
   std::string brokenInvariant() {
+    if (const std::uint64_t failures = session_.keypadController().engineFailures())
+      return std::to_string(failures) +
+             " evaluations failed inside the engine; shown: " + session_.snapshot().formula;
     const Model& m = model();
     const ViewModel& vm = viewModel();
     const std::int32_t n = m.numTokens();

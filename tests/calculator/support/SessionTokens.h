@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calculator/data/Model.h"
 #include "calculator/math/tokens/MathTokenCache.h"
@@ -55,13 +56,14 @@ inline void press(CalculatorSession& session, const std::string& items) {
   }
 }
 
-// The shown formula in the item notation, blank-separated, for comparisons: number
-// characters joined into one item.
-inline std::string shownFormula(const Model& model) {
+// Tokens in the item notation, blank-separated, for comparisons: number characters joined
+// into one item, a blank token as "␣".
+template <class Tokens>
+std::string describeTokens(const Tokens& tokens) {
   std::string out;
   bool inNumber = false;
-  for (std::int32_t i = 0; i < model.numTokens(); ++i) {
-    const MathToken& t = *model.getTokenAt(i).token();
+  for (const MathToken* token : tokens) {
+    const MathToken& t = *token;
     bool number = t.type() == MathToken::NUMBER_CHAR;
     if (!out.empty() && !(number && inNumber)) out += ' ';
     inNumber = number;
@@ -98,11 +100,21 @@ inline std::string shownFormula(const Model& model) {
       case MathToken::LIST_SEP:
         out += ",";
         break;
+      case MathToken::BLANK:
+        out += "\u2423";
+        break;
       default:
         out += "?";
     }
   }
   return out;
+}
+
+// The shown formula in the item notation.
+inline std::string shownFormula(const Model& model) {
+  std::vector<const MathToken*> tokens;
+  for (std::int32_t i = 0; i < model.numTokens(); ++i) tokens.push_back(model.getTokenAt(i).token());
+  return describeTokens(tokens);
 }
 
 }  // namespace abacor

@@ -76,6 +76,11 @@ TEST_F(MathParserTest, Errors) {
       {"f:max ( 1 )", S, "Not enough arguments for function \"max\" (1, expected 2..*).", 0},
       {"f:randR ( 1 , 2 , 3 , 4 )", S, "Too many arguments for function \"randR\" (4, expected 0..3).", 0},
       {"f:sin ( 1 , 2 )", S, "Too many arguments for function \"sin\" (2, expected 1).", 0},
+      // A list after a function without parentheses, also inside another operand.
+      {"j:neg ( 1 , 2 )", S, "Too many arguments for function \"neg\" (2, expected 1).", 0},
+      {"2 ^ j:neg ( 1 , 2 , 3 )", S, "Too many arguments for function \"neg\" (3, expected 1).", 2},
+      {"j:sin j:neg ( 1 , 2 )", S, "Too many arguments for function \"neg\" (2, expected 1).", 1},
+      {"j:sin ( 1 , 2 ) + 1", S, "Too many arguments for function \"sin\" (2, expected 1).", 0},
       {"j:rand", S, "Not enough arguments for function \"rand\" (0, expected 1).", 0},
       {"j:logN 2", S, "Function \"logN\" requires parentheses.", 0},
       {"( 1 , 2 )", S, "Too many values (2).", -1},

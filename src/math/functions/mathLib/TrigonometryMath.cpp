@@ -101,42 +101,45 @@ double TrigonometryMath::acsc(double x) const {
   return angleFromRadians(std::asin(1 / x));
 }
 
+// The hyperbolic functions come from the standard library, which keeps their digits where
+// the formulas through exp and log lose them (sinh 1e-10, atanh 1e-10) or overflow
+// (tanh 1000, arcsinh -1e8); the reciprocal ones are derived from them.
 double TrigonometryMath::sinh(double x) const {
-  return (std::exp(x) - std::exp(-x)) / 2;
+  return std::sinh(x);
 }
+
 double TrigonometryMath::cosh(double x) const {
-  return (std::exp(x) + std::exp(-x)) / 2;
+  return std::cosh(x);
 }
 
 double TrigonometryMath::tanh(double x) const {
-  double up = std::exp(x);
-  double down = std::exp(-x);
-  return (up - down) / (up + down);
+  return std::tanh(x);
 }
 
 double TrigonometryMath::coth(double x) const {
   checkDiv0(x);
-  double t = std::exp(2 * x);
-  return (t + 1) / (t - 1);
+  return 1 / std::tanh(x);
 }
 
 double TrigonometryMath::sech(double x) const {
-  return 2 / (std::exp(x) + std::exp(-x));
+  return 1 / std::cosh(x);
 }
 
 double TrigonometryMath::csch(double x) const {
   checkDiv0(x);
-  return 2 / (std::exp(x) - std::exp(-x));
+  return 1 / std::sinh(x);
 }
 
 double TrigonometryMath::asinh(double x) const {
-  return std::log(x + std::sqrt(x * x + 1));
+  return std::asinh(x);
 }
+
 double TrigonometryMath::acosh(double x) const {
-  return std::log(x + std::sqrt(x * x - 1));
+  return std::acosh(x);
 }
+
 double TrigonometryMath::atanh(double x) const {
-  return 0.5 * std::log((1 + x) / (1 - x));
+  return std::atanh(x);
 }
 
 double TrigonometryMath::acoth(double x) const {

@@ -91,14 +91,15 @@ TEST_F(TrigonometryMathTest, InversesInTheContextUnit) {
 TEST_F(TrigonometryMathTest, Hyperbolic) {
   expectRows({{"sinh", &T::sinh, 0, 0},
               {"cosh", &T::cosh, 0, 1},
-              {"atanh", &T::atanh, 0.5, 0.5493061443340549},
               {"atanh", &T::atanh, 1, INF},
-              {"sech", &T::sech, 0, 1}});
+              {"tanh", &T::tanh, 1000, 1},
+              {"tanh", &T::tanh, -1000, -1},
+              {"sech", &T::sech, 0, 1},
+              {"sech", &T::sech, 800, 0}});
   EXPECT_EQ(trig().acoth(2), trig().atanh(0.5));
   EXPECT_EQ(trig().asech(0.5), trig().acosh(2));
   EXPECT_EQ(trig().acsch(2), trig().asinh(0.5));
   EXPECT_TRUE(std::isnan(trig().acosh(0.5)));
-  EXPECT_TRUE(std::isnan(trig().tanh(1000)));
   expectPoles({{"coth", &T::coth, 0, 0},
                {"csch", &T::csch, 0, 0},
                {"acoth", &T::acoth, 0, 0},
@@ -106,6 +107,41 @@ TEST_F(TrigonometryMathTest, Hyperbolic) {
                {"acsch", &T::acsch, 0, 0}});
   mathic();
   expectPoles({{"coth", &T::coth, 1e-323, 0}});
+}
+
+// The correctly rounded values (worked out with 300-bit arithmetic) within a few units in the
+// last place, also where exp and log lose digits (tiny arguments) or overflow (large ones).
+TEST_F(TrigonometryMathTest, HyperbolicValuesKeepTheirDigits) {
+  const Row rows[] = {
+      {"sinh", &T::sinh, 1e-10, 1e-10},
+      {"sinh", &T::sinh, 1, 1.1752011936438014},
+      {"sinh", &T::sinh, -30, -5343237290762.231},
+      {"cosh", &T::cosh, 1e-5, 1.00000000005},
+      {"cosh", &T::cosh, 710, 1.1169973830808555e+308},
+      {"tanh", &T::tanh, 1e-10, 1e-10},
+      {"tanh", &T::tanh, 0.5, 0.46211715726000974},
+      {"tanh", &T::tanh, -20, -1},
+      {"asinh", &T::asinh, 1e-10, 1e-10},
+      {"asinh", &T::asinh, -1e8, -19.11382792451231},
+      {"asinh", &T::asinh, 2, 1.4436354751788103},
+      {"acosh", &T::acosh, 1.0000000001, 1.4142136208675862e-05},
+      {"acosh", &T::acosh, 1e8, 19.11382792451231},
+      {"acosh", &T::acosh, 2, 1.3169578969248168},
+      {"atanh", &T::atanh, 1e-10, 1e-10},
+      {"atanh", &T::atanh, 0.5, 0.5493061443340549},
+      {"atanh", &T::atanh, -0.9999999999, -11.859499013855018},
+      {"coth", &T::coth, 1e-10, 1e10},
+      {"coth", &T::coth, 1000, 1},
+      {"sech", &T::sech, 1e-5, 0.99999999995},
+      {"csch", &T::csch, 1e-10, 1e10},
+      {"csch", &T::csch, -2, -0.2757205647717832},
+      {"acoth", &T::acoth, -1e10, -1e-10},
+      {"asech", &T::asech, 1e-10, 23.7189981105004},
+      {"acsch", &T::acsch, 1e-10, 23.7189981105004},
+      {"acsch", &T::acsch, 1e10, 1e-10},
+  };
+  for (const Row& row : rows)
+    EXPECT_DOUBLE_EQ((trig().*row.fn)(row.x), row.expected) << row.name << " " << row.x;
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// Theme load and colour-scheme switch of a keypad-like tree of 60 buttons.
+//
+//   BM_theme_load       construct and load the calculator theme (atlas decoding, metadata, base
+//                       style, scheme, style registrations) and style a tree of 60 buttons
+//   BM_restyle_scheme   one scheme switch of that tree: validation, applyStylesToTree, the
+//                       validation pass and a repaint; "pixmaps" counts the skin pixmaps one
+//                       switch creates with an empty pixmap cache (goal: at most one per
+//                       distinct texture, colour and size)
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QWindow>
+#include <memory>
+
+#include "calculator/ui/themes/AbacorCorvaneTheme.h"
+#include "kit/Button.h"
+#include "kit/FontLibrary.h"
+#include "kit/LayoutGroup.h"
+#include "kit/LinearLayout.h"
+#include "kit/SkinPixmapCache.h"
+#include "kit/StyleProviders.h"
+#include "kit/ValidationQueue.h"
+#include "themes/ApplyStylesToTree.h"
+#include "utils/timer/ManualScheduler.h"
+#include "utils/timer/TimerUtil.h"
+
+namespace {
+
+using abacor::AbacorCorvaneTheme;
+using abacor::AbacorCorvaneThemeBase;
+namespace kit = abacor::kit;
+
+constexpr int ROWS = 6;
+constexpr int COLUMNS = 10;
+
+// Six rows of ten keys in the three kinds of the keypad, laid out like the keypad's grids.
+std::unique_ptr<kit::LayoutGroup> makeTree() {
+  auto root = std::make_unique<kit::LayoutGroup>();
+  root->addStyleName(AbacorCorvaneThemeBase::KEYPAD_MAIN_GRID);
+  const char* kinds[] = {AbacorCorvaneThemeBase::KEYPAD_FUN_BUTTON,
+                         AbacorCorvaneThemeBase::KEYPAD_MAIN_BUTTON,
+                         AbacorCorvaneThemeBase::KEYPAD_DEL_BUTTON};
+  for (int r = 0; r < ROWS; ++r) {
+    auto* row = new kit::LayoutGroup;
+    row->addStyleName(AbacorCorvaneThemeBase::KEYPAD_MAIN_ROW);
+    for (int c = 0; c < COLUMNS; ++c) {
+      auto* key = new kit::Button(QString::number(c));
+      key->addStyleName(kinds[r % 3]);
+      row->addChild(key);
+    }
+    root->addChild(row);
+  }
+  root->resize(COLUMNS * 60, ROWS * 60);
+  return root;
+}
+
+void BM_theme_load(benchmark::State& state) {
+  abacor::ManualScheduler scheduler;
+  abacor::TimerUtil timers(scheduler);
+  for (auto _ : state) {
+    AbacorCorvaneTheme theme(timers, abacor::themes::ScreenInfo{}, "rounded", "solarized-dark");
+    theme.load();
+    auto tree = makeTree();
+    kit::validateNow();
+    benchmark::DoNotOptimize(tree.get());
+    theme.dispose();
+  }
+}
+BENCHMARK(BM_theme_load)->Unit(benchmark::kMillisecond);
+
+void BM_restyle_scheme(benchmark::State& state) {
+  abacor::ManualScheduler scheduler;
+  abacor::TimerUtil timers(scheduler);
+  AbacorCorvaneTheme theme(timers, abacor::themes::ScreenInfo{}, "rounded", "solarized-dark");
+  theme.load();
+  auto tree = makeTree();
+  tree->show();
+  while (tree->windowHandle() == nullptr || !tree->windowHandle()->isExposed())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  kit::validateNow();
+  tree->repaint();
+  bool light = false;
+  std::size_t pixmaps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    kit::SkinPixmapCache::shared().clear();
+    const std::size_t before = kit::SkinPixmapCache::pixmapsCreated();
+    state.ResumeTiming();
+    light = !light;
+    theme.setColorSchemeName(light ? "solarized-light" : "solarized-dark");
+    theme.validate();
+    abacor::themes::applyStylesToTree(*tree);
+    kit::validateNow();
+    tree->repaint();
+    pixmaps += kit::SkinPixmapCache::pixmapsCreated() - before;
+  }
+  state.counters["pixmaps"] = benchmark::Counter(static_cast<double>(pixmaps) / state.iterations());
+  theme.dispose();
+}
+BENCHMARK(BM_restyle_scheme)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  kit::FontLibrary::registerFonts();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Times desktop programs from exec to their first visible window on the X display of
+$DISPLAY, and reads their resident memory one second later.
+
+    startup-timer.py RUNS NAME=COMMAND [NAME=COMMAND ...]
+
+Runs every command RUNS times, the programs taking turns (ours, the peer's, ours, ...) after
+one discarded warm-up run each, and prints one JSON object with every sample and the medians.
+The window list is polled every 2 ms through Xlib (xdotool --sync polls twice a second); a
+window counts once it is mapped and viewable as a child of the root (no window manager runs
+on the virtual screen).
+"""
+import ctypes
+import json
+import os
+import shlex
+import signal
+import statistics
+import subprocess
+import sys
+import time
+
+IS_VIEWABLE = 2
+POLL_SECONDS = 0.002
+TIMEOUT_SECONDS = 30.0
+
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("c_class", ctypes.c_int),
+                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+class Display:
+    def __init__(self):
+        self.x = ctypes.cdll.LoadLibrary("libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                      ctypes.POINTER(ctypes.c_ulong),
+                                      ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                      ctypes.POINTER(ctypes.c_uint)]
+        self.x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                                ctypes.POINTER(XWindowAttributes)]
+        self.x.XFree.argtypes = [ctypes.c_void_p]
+        self.x.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+        # A window may vanish between listing and asking; ignore the X error that gives.
+        self.handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+        self.x.XSetErrorHandler(ctypes.cast(self.handler, ctypes.c_void_p))
+        self.display = self.x.XOpenDisplay(None)
+        if not self.display:
+            sys.exit("startup-timer: cannot open the display " + os.environ.get("DISPLAY", "(unset)"))
+        self.root = self.x.XDefaultRootWindow(self.display)
+
+    def viewable_windows(self):
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children = ctypes.POINTER(ctypes.c_ulong)()
+        count = ctypes.c_uint()
+        if not self.x.XQueryTree(self.display, self.root, ctypes.byref(root), ctypes.byref(parent),
+                                 ctypes.byref(children), ctypes.byref(count)):
+            return set()
+        found = set()
+        attributes = XWindowAttributes()
+        for i in range(count.value):
+            if self.x.XGetWindowAttributes(self.display, children[i], ctypes.byref(attributes)) and \
+                    attributes.map_state == IS_VIEWABLE and not attributes.override_redirect:
+                found.add(children[i])
+        if children:
+            self.x.XFree(children)
+        return found
+
+
+def resident_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def stop(process):
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def run_once(display, command):
+    before = display.viewable_windows()
+    start = time.perf_counter()
+    process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        while not (display.viewable_windows() - before):
+            if process.poll() is not None:
+                sys.exit(f"startup-timer: {command[0]} ended before showing a window")
+            if time.perf_counter() - start > TIMEOUT_SECONDS:
+                sys.exit(f"startup-timer: {command[0]} showed no window within {TIMEOUT_SECONDS} s")
+            time.sleep(POLL_SECONDS)
+        elapsed_ms = (time.perf_counter() - start) * 1000.0
+        time.sleep(1.0)
+        rss_mib = resident_kib(process.pid) / 1024.0
+    finally:
+        stop(process)
+    return elapsed_ms, rss_mib
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    runs = int(sys.argv[1])
+    programs = [(name, shlex.split(command)) for name, command in (a.split("=", 1) for a in sys.argv[2:])]
+    display = Display()
+    samples = {name: {"ms": [], "rssMiB": []} for name, _ in programs}
+    for _, command in programs:
+        run_once(display, command)
+    for _ in range(runs):
+        for name, command in programs:
+            ms, rss = run_once(display, command)
+            samples[name]["ms"].append(round(ms, 1))
+            samples[name]["rssMiB"].append(round(rss, 1))
+    for sample in samples.values():
+        sample["medianMs"] = round(statistics.median(sample["ms"]), 1)
+        sample["medianRssMiB"] = round(statistics.median(sample["rssMiB"]), 1)
+    print(json.dumps(samples))
+
+
+if __name__ == "__main__":
+    main()

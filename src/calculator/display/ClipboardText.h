@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calculator/display/ResultDisplayText.h"
+
+namespace abacor {
+
+class FormulaTextReader;
+class KeypadController;
+class Model;
+class ViewModel;
+
+// The texts that copy and paste exchange with the clipboard, so that what is copied pastes
+// back as the same formula or value:
+//   result  the digits as the result display shows them, and "e" with the exponent when it
+//           shows one:  digits "3.333333", exponent "-01" → "3.333333e-01"; nothing ("") when
+//           it shows no digits (an error, a complex value)
+//   formula the shown formula as the editor shows it ("sin 30", "√(2)^2", "5→M")
+//   paste   a text read by the formula text reader and pasted at the caret as one edit; an
+//           unreadable text changes nothing and gives the reader's error message
+struct ClipboardText {
+  static std::string resultText(const ResultDisplayText& shown);
+  static std::string resultText(const ViewModel& viewModel) {
+    return resultText(ResultDisplayText::of(viewModel));
+  }
+  static std::string formulaText(const Model& model);
+
+  // The reader's error message ("Unknown name \"sine\" at column 1."), or none when the text
+  // was pasted.
+  static std::optional<std::string> paste(KeypadController& controller, const FormulaTextReader& reader,
+                                          std::string_view text);
+};
+
+}  // namespace abacor

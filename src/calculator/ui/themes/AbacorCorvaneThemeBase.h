@@ -1,0 +1,99 @@
+#pragma once
+
+#include <string>
+
+#include "themes/CorvaneThemeBase.h"
+
+namespace abacor::kit {
+class LayoutGroup;
+}  // namespace abacor::kit
+
+namespace abacor {
+
+// The base theme extended by the looks of the calculator's own views: the main view, the
+// display with its status bar, formula editor, token cells, caret and result labels, the keypad
+// with its grids, rows and four kinds of keys, the release-notes alert and the error callout.
+//
+// Keypad proportions: with r = "keypad-fun-main-height-ratio" the main keypad takes
+// 100 ÷ (r + 1) per cent of the room and the function keypad the rest; r = 0.90254 gives
+// 52.56 % and 47.44 %.
+//
+// A key carries its kind's style name ("abacor-keypad-main-button", …) and may carry one of the
+// two font style names as a second name; those set only the fonts, after the kind's look.
+class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
+ public:
+  static constexpr const char* KEYPAD_MAIN_BUTTON = "abacor-keypad-main-button";
+  static constexpr const char* KEYPAD_DEL_BUTTON = "abacor-keypad-del-button";
+  static constexpr const char* KEYPAD_FUN_BUTTON = "abacor-keypad-fun-button";
+  static constexpr const char* KEYPAD_RADIO = "abacor-keypad-radio";
+  static constexpr const char* KEYPAD_SMALLER_FONT_BUTTON = "abacor-keypad-smaller-font-button";
+  static constexpr const char* KEYPAD_SMALLEST_FONT_BUTTON = "abacor-keypad-smallest-font-button";
+  static constexpr const char* KEYPAD_FUN_GRID = "abacor-keypad-button-fun-grid";
+  static constexpr const char* KEYPAD_MAIN_GRID = "abacor-keypad-button-main-grid";
+  static constexpr const char* KEYPAD_FUN_ROW = "abacor-keypad-button-fun-row";
+  static constexpr const char* KEYPAD_MAIN_ROW = "abacor-keypad-button-main-row";
+  static constexpr const char* STATUS_BAR_LABEL = "abacor-status-bar-label";
+  static constexpr const char* RESULT_DIGITS_LABEL = "abacor-result-display-digits-label";
+  static constexpr const char* RESULT_X10_LABEL = "abacor-result-display-x10-label";
+  static constexpr const char* RESULT_EXPONENT_LABEL = "abacor-result-display-exponent-label";
+  static constexpr const char* FORMULA_EDITOR_SCROLLBAR = "abacor-formula-editor-scrollbar";
+  static constexpr const char* FORMULA_EDITOR_SCROLLBAR_THUMB = "abacor-formula-editor-scrollbar-thumb";
+  static constexpr const char* CARET_INSERT = "abacor-caret-insert";
+  static constexpr const char* CARET_REPLACE = "abacor-caret-replace";
+  static constexpr const char* CHANGE_LOG_ALERT = "abacor-change-log-alert";
+  static constexpr const char* FORMULA_ERROR_CALLOUT = "abacor-formula_error-callout";
+
+  AbacorCorvaneThemeBase(TimerUtil& timers, themes::ScreenInfo screen, std::string styleName,
+                         std::string colorSchemeName, bool scaleToDensity = true, int designDensity = 0);
+
+  // Design dimensions, scaled.
+  int mainPadding = 0;
+  int displayKeypadSpacing = 0;
+  int displayHorizontalPadding = 0;
+  int displayVerticalPadding = 0;
+  int displayGap = 0;
+  int formulaRendererGap = 0;
+  int formulaTokenRendererPadding = 0;
+  int formulaEditorScrollBarThumbThickness = 0;
+  int formulaEditorScrollBarPaddingBottom = 0;
+  int resultDisplayPaddingTop = 0;
+  int resultDisplayGap = 0;
+  int keypadMainFunSpacing = 0;
+  int keypadButtonHorizontalGap = 0;
+  int keypadButtonVerticalGap = 0;
+  int mouseWheelScrollStep = 0;
+
+  // "keypad-fun-main-height-ratio" (a plain ratio) and the two smaller key font sizes.
+  double keypadFunMainHeightRatio = 1;
+  int keypadFunButtonFontSizeSub1 = 0;
+  int keypadFunButtonFontSizeSub2 = 0;
+
+  // The main keypad's share of the keypad's height in per cent: 100 ÷ (r + 1).
+  double mainKeypadPercentHeight() const { return 100 / (keypadFunMainHeightRatio + 1); }
+
+  // The function keys' textures for the scheme; none for a scheme without fixed key textures
+  // (those keys are "button-white" tinted by "keypad-fun-button-states").
+  static std::optional<themes::StateTextures> functionKeyTextures(const std::string& colorSchemeName);
+
+ protected:
+  void initializeDimensions() override;
+  void initializeFonts() override;
+  void initializeStyleProviders() override;
+
+  // The look every keypad key shares, with the fonts in fontSize.
+  virtual void setKeyStyles(kit::Button& key, int fontSize);
+  virtual void setMainKeyStyles(kit::Button& key);
+  virtual void setDelKeyStyles(kit::Button& key);
+  virtual void setFunKeyStyles(kit::Button& key);
+  virtual void setSmallerFontKeyStyles(kit::Button& key);
+  virtual void setSmallestFontKeyStyles(kit::Button& key);
+  virtual void setKeypadGridStyles(kit::LayoutGroup& grid);
+  virtual void setKeypadRowStyles(kit::LayoutGroup& row);
+  virtual void setStatusBarLabelStyles(kit::Label& label);
+  virtual void setResultDigitsLabelStyles(kit::Label& label);
+  virtual void setResultX10LabelStyles(kit::Label& label);
+  virtual void setResultExponentLabelStyles(kit::Label& label);
+  virtual void setFormulaEditorScrollBarThumbStyles(kit::Button& thumb);
+};
+
+}  // namespace abacor

@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# End-to-end checks of the built desktop app on a virtual X screen, driven by xdotool and
+# checked by pixel samples of window pictures:
+#   desktop-app-e2e.sh ABACOR_BINARY CASE
+# CASE: appears | typing | scheme | damaged-settings | resize | placement.
+# Each run has its own screen, data folder and runtime folder, so cases run in parallel.
+set -euo pipefail
+app=$1
+case_name=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../../scripts/x11.sh"
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  abacor_stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/data" "$work/runtime"
+chmod 700 "$work/runtime"
+export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI WAYLAND_DISPLAY
+abacor_start_xvfb 1280x1024x24
+
+STAGE_DARK=002B36
+STAGE_LIGHT=FDF6E3
+EQUALS_KEY=CB4B16
+
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  [ -n "${shot:-}" ] && [ -f "$shot" ] && cp "$shot" "/tmp/abacor-e2e-$case_name.png" &&
+    echo "picture kept in /tmp/abacor-e2e-$case_name.png" >&2
+  exit 1
+}
+
+start_app() {
+  "$app" </dev/null >"$work/app.log" 2>&1 &
+  pid=$!
+  wid=$(abacor_wait_window "$pid" 30) || fail "no window appeared; log: $(cat "$work/app.log")"
+  # The first frames are drawn right after the window maps.
+  settle
+}
+
+# Ends the app as the desktop does at logout (it closes its window and saves as on a close).
+stop_app() {
+  kill -TERM "$pid"
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq 0 ] || fail "the app ended with status $status; log: $(cat "$work/app.log")"
+}
+
+settle() { sleep 0.5; }
+
+shoot() {
+  shot="$work/shot-$1.png"
+  abacor_capture "$wid" "$shot"
+}
+
+# pixel NAME X Y: the colour at X,Y of the last picture.
+pixel() { abacor_pixel "$shot" "$1" "$2"; }
+
+expect_pixel() {
+  local x=$1 y=$2 want=$3 what=$4 got
+  got=$(pixel "$x" "$y")
+  [ "$got" = "$want" ] || fail "$what at $x,$y is $got, expected $want"
+}
+
+size() { abacor_window_size "$wid"; }
+
+# A point of the stage that no key or display covers: the window's left edge, half way down.
+stage_point() {
+  local w h
+  read -r w h < <(size)
+  echo "1 $((h / 2))"
+}
+
+# A point inside the "=" key (bottom-right key of the main grid), clear of its label.
+equals_point() {
+  local w h
+  read -r w h < <(size)
+  echo "$((w - w / 20)) $((h - h / 40))"
+}
+
+# The top fifth of the window holds the display with the result.
+display_crop() {
+  local w h
+  read -r w h < <(size)
+  echo "${w}x$((h / 5))+0+0"
+}
+
+press() {
+  xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+  xdotool "$@"
+  settle
+}
+
+case "$case_name" in
+  appears)
+    start_app
+    shoot first
+    expect_pixel $(stage_point) "$STAGE_DARK" "the stage"
+    expect_pixel $(equals_point) "$EQUALS_KEY" "the = key"
+    ;;
+  typing)
+    start_app
+    shoot before
+    convert "$shot" -crop "$(display_crop)" +repage "$work/display-before.png"
+    press type --delay 40 '2+3*4'
+    press key Return
+    shoot after
+    convert "$shot" -crop "$(display_crop)" +repage "$work/display-after.png"
+    changed=$(compare -metric AE "$work/display-before.png" "$work/display-after.png" null: 2>&1 || true)
+    [ "${changed%% *}" -gt 50 ] 2>/dev/null || fail "the result area did not change ($changed pixels)"
+    ;;
+  scheme)
+    start_app
+    press key F12
+    shoot light
+    expect_pixel $(stage_point) "$STAGE_LIGHT" "the stage after F12"
+    stop_app
+    start_app
+    shoot restart
+    expect_pixel $(stage_point) "$STAGE_LIGHT" "the stage after a restart"
+    ;;
+  damaged-settings)
+    mkdir -p "$XDG_DATA_HOME/abacor"
+    printf 'ABACSLT1\x05\x00\x00\x00not a record' >"$XDG_DATA_HOME/abacor/settings.slot"
+    cp "$XDG_DATA_HOME/abacor/settings.slot" "$work/settings.before"
+    start_app
+    shoot defaults
+    expect_pixel $(stage_point) "$STAGE_DARK" "the stage with damaged settings"
+    stop_app
+    cmp -s "$work/settings.before" "$XDG_DATA_HOME/abacor/settings.slot" ||
+      fail "the damaged settings file was changed"
+    ;;
+  resize)
+    start_app
+    read -r w0 h0 < <(size)
+    xdotool windowsize --sync "$wid" $((w0 + 220)) $((h0 + 200)) 2>/dev/null ||
+      xdotool windowsize "$wid" $((w0 + 220)) $((h0 + 200))
+    settle
+    read -r w1 h1 < <(size)
+    [ "$w1" -eq $((w0 + 220)) ] && [ "$h1" -eq $((h0 + 200)) ] || fail "the window is ${w1}x$h1"
+    shoot resized
+    expect_pixel $(equals_point) "$EQUALS_KEY" "the = key after resizing"
+    ;;
+  placement)
+    start_app
+    xdotool windowsize "$wid" 530 810
+    settle
+    stop_app
+    start_app
+    read -r w h < <(size)
+    [ "$w $h" = "530 810" ] || fail "reopened at ${w}x$h, expected 530x810"
+    ;;
+  *)
+    echo "unknown case: $case_name" >&2
+    exit 2
+    ;;
+esac
+[ -z "$pid" ] || stop_app
+echo "PASS ($case_name)"
