@@ -13,7 +13,7 @@
 namespace abacor::test {
 namespace {
 
-class PopUpTest : public CalculatorViewTest {
+class PopUpControllerTest : public CalculatorViewTest {
  protected:
   kit::TextCallout* callout() { return popUps->formulaErrorCalloutController().callout(); }
   // The callout's rectangle in the window.
@@ -51,7 +51,7 @@ class PopUpTest : public CalculatorViewTest {
   }
 };
 
-TEST_F(PopUpTest, TheAppControllerIsSetOnce) {
+TEST_F(PopUpControllerTest, TheAppControllerIsSetOnce) {
   open();
   try {
     popUps->setAppController(session->appController());
@@ -64,7 +64,7 @@ TEST_F(PopUpTest, TheAppControllerIsSetOnce) {
 
 // An error points the shortened message at the cell of its index, below it, and scrolls that
 // cell into view; a second error replaces the callout; editing closes it.
-TEST_F(PopUpTest, TheErrorCalloutSitsBelowTheFaultyTokenUntilTheErrorIsLeft) {
+TEST_F(PopUpControllerTest, TheErrorCalloutSitsBelowTheFaultyTokenUntilTheErrorIsLeft) {
   open();
   type("2+3)");
   key(Qt::Key_Return);
@@ -95,7 +95,7 @@ TEST_F(PopUpTest, TheErrorCalloutSitsBelowTheFaultyTokenUntilTheErrorIsLeft) {
   EXPECT_EQ(openCallouts(), 0);
 }
 
-TEST_F(PopUpTest, AnErrorBeyondTheCellsPointsAtTheWholeRow) {
+TEST_F(PopUpControllerTest, AnErrorBeyondTheCellsPointsAtTheWholeRow) {
   open();
   popUps->formulaErrorCalloutController().show("Missing target for assignment operator \"→\".", &row(),
                                                *popUps->popUpManager());
@@ -106,7 +106,7 @@ TEST_F(PopUpTest, AnErrorBeyondTheCellsPointsAtTheWholeRow) {
   expectBelow(&row());
 }
 
-TEST_F(PopUpTest, TheErrorOfALongFormulaScrollsItsTokenIntoView) {
+TEST_F(PopUpControllerTest, TheErrorOfALongFormulaScrollsItsTokenIntoView) {
   open(300, 600);
   type(")");
   for (int i = 0; i < 6; ++i) type("123456789+");
@@ -120,7 +120,7 @@ TEST_F(PopUpTest, TheErrorOfALongFormulaScrollsItsTokenIntoView) {
   EXPECT_EQ(callout()->origin(), row().getRendererAt(0));
 }
 
-TEST_F(PopUpTest, TheReleaseNotesAlertSavesTheStateWhenClosed) {
+TEST_F(PopUpControllerTest, TheReleaseNotesAlertSavesTheStateWhenClosed) {
   showReleaseNotes = true;
   open();
   kit::Alert* alert = popUps->changeLogAlertController().alert();
@@ -140,7 +140,7 @@ TEST_F(PopUpTest, TheReleaseNotesAlertSavesTheStateWhenClosed) {
   ASSERT_TRUE(storage->stored("state"));
 }
 
-TEST_F(PopUpTest, ALongPressOnSciOpensTheSliderThatSetsTheDigitsAtOnce) {
+TEST_F(PopUpControllerTest, ALongPressOnSciOpensTheSliderThatSetsTheDigitsAtOnce) {
   open();
   type("2/3");
   key(Qt::Key_Return);
@@ -171,7 +171,7 @@ TEST_F(PopUpTest, ALongPressOnSciOpensTheSliderThatSetsTheDigitsAtOnce) {
   EXPECT_EQ(display->resultDisplay()->digitsLabel()->text(), "6.666667");
 }
 
-TEST_F(PopUpTest, ALongPressOnNr2OpensNothing) {
+TEST_F(PopUpControllerTest, ALongPressOnNr2OpensNothing) {
   open();
   tapKey("rdfNorm1");
   ASSERT_EQ(keypad->keyOf("rdfNorm1")->label(), "Nr2");
