@@ -176,9 +176,13 @@ void FormulaEditor::placeContent() {
 void FormulaEditor::placeRow() {
   if (renderer_ == nullptr) return;
   scroll_ = std::clamp(scroll_, 0.0, maxHorizontalScrollPosition());
+  // Placed as a plain widget: a layout size would make the row lay itself out (and repaint every
+  // cell) each time it grows by a token.
   const QSizeF row = renderer_->preferredSize();
-  setLayoutGeometry(renderer_,
-                    QRectF(-scroll_, 0, row.width(), std::max(row.height(), double(viewPort_->height()))));
+  renderer_->setRowHeight(viewPort_->height());
+  const QRect rowRect(static_cast<int>(std::lround(-scroll_)), 0, static_cast<int>(std::ceil(row.width())),
+                      std::max(static_cast<int>(std::ceil(row.height())), viewPort_->height()));
+  if (renderer_->geometry() != rowRect) renderer_->setGeometry(rowRect);
   const QSizeF caret = caret_->preferredSize();
   caret_->move(static_cast<int>(std::lround(caretX_ - scroll_)), 0);
   caret_->resize(static_cast<int>(std::ceil(caret.width())), static_cast<int>(std::ceil(caret.height())));

@@ -30,7 +30,8 @@ void FormulaRenderer::initialize() {
   Cell* first = cellAt(0);
   first->setData(&blank_);
   first->validate();
-  characterWidth_ = static_cast<int>(std::ceil(first->preferredSize().width()));
+  characterWidth_ = static_cast<int>(
+      std::ceil(first->measureText(kit::UNSET).width() + first->padding().left + first->padding().right));
   first->hide();
   setData(data_);
 }
@@ -73,7 +74,6 @@ FormulaRenderer::Cell* FormulaRenderer::cellAt(std::size_t i) {
 void FormulaRenderer::fill(Cell& cell, const FormulaToken* token, std::int32_t index) {
   cell.setData(token);
   cell.setIndex(index);
-  cell.setExplicitWidth(static_cast<double>(characterWidth_) * static_cast<double>(cell.text().size()));
   if (cell.isHidden()) cell.show();
 }
 
@@ -87,6 +87,12 @@ FormulaRenderer::Cell* FormulaRenderer::getRendererAt(std::int32_t index) const 
   const auto i = static_cast<std::uint32_t>(index);
   if (i > tokenCount_ || i >= cells_.size()) return nullptr;
   return cells_[i];
+}
+
+void FormulaRenderer::setRowHeight(double height) {
+  if (height == rowHeight_) return;
+  rowHeight_ = height;
+  invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
 void FormulaRenderer::layoutCells() {
@@ -114,13 +120,15 @@ void FormulaRenderer::placeCells() {
   double contentHeight = 0;
   for (std::size_t i = 0; i < shown; ++i)
     contentHeight = std::max(contentHeight, preferredSizeOf(cells_[i]).height());
-  const double given = layoutHeight() - padding.top - padding.bottom;
+  const double given = rowHeight_ - padding.top - padding.bottom;
   const double rowHeight = std::isnan(given) ? contentHeight : std::max(contentHeight, given);
   double x = padding.left;
   for (std::size_t i = 0; i < shown; ++i) {
     if (i > 0) x += gap;
-    const double w = cells_[i]->preferredSize().width();
-    setLayoutGeometry(cells_[i], QRectF(x, padding.top, w, rowHeight));
+    // Each cell as wide as its label's characters (16-bit units) in whole columns.
+    const int w = characterWidth_ * static_cast<int>(cells_[i]->text().size());
+    const QRect r(static_cast<int>(x), static_cast<int>(padding.top), w, static_cast<int>(rowHeight));
+    if (cells_[i]->geometry() != r) cells_[i]->setGeometry(r);
     x += w;
   }
   saveMeasurements(std::ceil(x + padding.right), std::ceil(padding.top + contentHeight + padding.bottom));

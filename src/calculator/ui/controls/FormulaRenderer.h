@@ -47,6 +47,8 @@ class FormulaRenderer : public kit::LayoutGroup {
   // Cells made so far (visible or not).
   std::size_t cellCount() const { return cells_.size(); }
   std::size_t tokenCount() const { return tokenCount_; }
+  // The height the cells take (at least their own); NaN: their own.
+  void setRowHeight(double height);
   // Lays the visible cells out now (the caret needs current bounds).
   void layoutCells();
 
@@ -83,6 +85,7 @@ class FormulaRenderer : public kit::LayoutGroup {
   std::size_t tokenCount_ = 0;
   std::vector<Cell*> cells_;
   int characterWidth_ = 0;
+  double rowHeight_ = kit::UNSET;
   FormulaToken blank_;
   std::unordered_map<LookKey, Cell::Look, LookKeyHash> looks_;
   Cell::Look noToken_;

@@ -1,6 +1,7 @@
 #include "calculator/ui/controls/FormulaTokenListItemRenderer.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <cmath>
 
 #include "calculator/math/tokens/FormulaToken.h"
@@ -41,15 +42,14 @@ void FormulaTokenListItemRenderer::setLook(const Look& look) {
   if (!styleName_.isEmpty()) addStyleName(styleName_);
 }
 
-// The row gives every cell its width in whole columns, so a new text needs no measuring: only a
-// new font (or new styles) changes the height. Keeping the measured size as it is also spares
-// the row a new layout (and a repaint of every cell) at each relabelling.
+// The row gives every cell its width in whole columns, so a cell measures only its height, from
+// its font: a new text or a new style leaves the measured size as it is (unless the font's
+// height differs), which spares the row a new layout and a repaint of every cell.
 void FormulaTokenListItemRenderer::draw() {
-  if (std::isnan(explicitWidth()) || lineHeight_ < 0 ||
-      isInvalid(INVALIDATION_FLAG_TEXT | INVALIDATION_FLAG_STYLES)) {
-    kit::Label::draw();
-    lineHeight_ = measuredHeight();
-  }
+  if (lineHeight_ >= 0 && !isInvalid(INVALIDATION_FLAG_TEXT | INVALIDATION_FLAG_STYLES)) return;
+  const kit::Padding& p = padding();
+  lineHeight_ = std::ceil(p.top + QFontMetricsF(currentTextFormat().font).height() + p.bottom);
+  saveMeasurements(measuredWidth(), lineHeight_);
 }
 
 bool FormulaTokenListItemRenderer::touch(const kit::Touch& touch) {
