@@ -1,6 +1,7 @@
 # Debian packages the build and the tests need; sourced by the scripts.
 ABACOR_PACKAGES=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-  liblzma-dev nlohmann-json3-dev libmuparser-dev qt6-base-dev fonts-dejavu-core fonts-dejavu-extra)
+  liblzma-dev nlohmann-json3-dev libmuparser-dev qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
+  xvfb xauth x11-utils xdotool imagemagick python3)
 # The fuzz targets (scripts/fuzz) need clang with its libFuzzer and sanitizer runtimes.
 ABACOR_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # scripts/bench reads the benchmarks' JSON results with jq.
@@ -20,6 +21,6 @@ abacor_install_packages() {
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" </dev/null
 }
-# A virtual X screen, input and pictures for the end-to-end tests of the desktop app, the
-# screenshots and the start-up benchmark.
-ABACOR_X11_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
+# A virtual X screen, input and pictures for the end-to-end tests of the desktop app (also in
+# ABACOR_PACKAGES, as the tests need them), the screenshots and the start-up benchmark.
+ABACOR_X11_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick python3)

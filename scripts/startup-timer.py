@@ -5,7 +5,9 @@ $DISPLAY, and reads their resident memory one second later.
     startup-timer.py RUNS NAME=COMMAND [NAME=COMMAND ...]
 
 Runs every command RUNS times, the programs taking turns (ours, the peer's, ours, ...) after
-one discarded warm-up run each, and prints one JSON object with every sample and the medians.
+one discarded warm-up run each, and prints a table of the medians, the ratios of the first
+program's medians to the second's beside the goals (time <= 0.8, memory <= 0.6), and every
+sample as JSON.
 The window list is polled every 2 ms through Xlib (xdotool --sync polls twice a second); a
 window counts once it is mapped and viewable as a child of the root (no window manager runs
 on the virtual screen).
@@ -133,7 +135,24 @@ def main():
     for sample in samples.values():
         sample["medianMs"] = round(statistics.median(sample["ms"]), 1)
         sample["medianRssMiB"] = round(statistics.median(sample["rssMiB"]), 1)
-    print(json.dumps(samples))
+    report(samples)
+
+
+def report(samples):
+    print("| Program | median time to window (ms) | median RSS after 1 s (MiB) | runs |")
+    print("|---|---:|---:|---:|")
+    for name, sample in samples.items():
+        print(f"| {name} | {sample['medianMs']:.1f} | {sample['medianRssMiB']:.1f} | {len(sample['ms'])} |")
+    names = list(samples)
+    if len(names) >= 2:
+        ours, peer = samples[names[0]], samples[names[1]]
+        time_ratio = ours["medianMs"] / peer["medianMs"]
+        memory_ratio = ours["medianRssMiB"] / peer["medianRssMiB"]
+        print()
+        print(f"time ratio   {time_ratio:.2f} (goal <= 0.8: {'met' if time_ratio <= 0.8 else 'missed'})")
+        print(f"memory ratio {memory_ratio:.2f} (goal <= 0.6: {'met' if memory_ratio <= 0.6 else 'missed'})")
+    print()
+    print("samples:", json.dumps(samples))
 
 
 if __name__ == "__main__":

@@ -9,7 +9,9 @@
 // Without LINE arguments the lines come from standard input, with a "> " prompt on a
 // terminal. Exit status 0 when every line was processed (an error of the formula is a
 // result), 1 when a line could not be read as formula text (it prints the reader's error
-// and types nothing), 2 for a usage error or an unknown chord (that line is skipped).
+// and types nothing) or for an unexpected failure (the calculator did not start, or an error
+// escaped it: the message goes to standard error and the remaining lines are not read), 2 for
+// a usage error or an unknown chord (that line is skipped).
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,7 +60,8 @@ constexpr const char* HELP =
     "  abacor-cli --keys \"s30\" \"2q\"\n"
     "\n"
     "Exit status: 0 when every line was evaluated (a math error is a result), 1 when a line\n"
-    "could not be read, 2 for a usage error or an unknown key in angle brackets.\n";
+    "could not be read or for an unexpected failure (the message goes to standard error),\n"
+    "2 for a usage error or an unknown key in angle brackets.\n";
 
 struct Options {
   std::optional<std::string> dataDir;

@@ -14,10 +14,10 @@
 #include "calculator/ui/Main.h"
 #include "debug/Logger.h"
 #include "desktop/AbacorWindow.h"
-#include "desktop/EventLoopScheduler.h"
 #include "desktop/StartOptions.h"
 #include "io/FileStorageService.h"
 #include "kit/FontLibrary.h"
+#include "kit/QtScheduler.h"
 #include "utils/DateUtil.h"
 
 namespace abacor::desktop {
@@ -71,7 +71,7 @@ int Abacor::run(int argc, char** argv) {
   kit::FontLibrary::registerFonts();
   QApplication::setFont(kit::FontLibrary::font(12));
 
-  EventLoopScheduler scheduler;
+  kit::QtScheduler scheduler;
   auto storage = std::make_shared<FileStorageService>();
   AbacorWindow window(scheduler, storage);
   closeOnStopSignals(window);

@@ -17,7 +17,7 @@ AbacorWindow::AbacorWindow(IScheduler& scheduler, std::shared_ptr<IStorageServic
   setWindowIcon(QIcon(":/icons/abacor.png"));
   setMinimumSize(MINIMUM_SIZE);
   restorePlacement();
-  main_->setGeometry(rect());
+  placeRootView();
   main_->setFocus();
 }
 
@@ -54,7 +54,12 @@ WindowPlacement AbacorWindow::placement() const {
 
 void AbacorWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  main_->setGeometry(rect());
+  placeRootView();
+}
+
+// The root view is laid out at the window's size, so its layout fills the window.
+void AbacorWindow::placeRootView() {
+  kit::Control::setLayoutGeometry(main_, QRectF(rect()));
 }
 
 void AbacorWindow::changeEvent(QEvent* event) {

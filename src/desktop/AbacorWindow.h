@@ -49,6 +49,7 @@ class AbacorWindow : public QWidget {
   Main* main_;
 
   void restorePlacement();
+  void placeRootView();
   void updateSuspension();
 };
 

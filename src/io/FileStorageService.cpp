@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "debug/Logger.h"
 #include "io/PosixFileSystem.h"
 #include "io/SlotFile.h"
 #include "io/StorageError.h"
@@ -92,17 +93,40 @@ class FileSlot final : public IStorageSlot {
 
   std::string file() const { return folder_ + "/" + name_ + ".slot"; }
 
-  // Best effort: the flush has failed already, and its error is the one to report.
+  // Best effort: the flush has failed already, and its error is the one to report; what
+  // goes wrong here is only logged.
   void discard(IFileSystem::Handle handle, const std::string& temporary) noexcept {
     try {
       if (handle >= 0) fs_->close(handle);
-    } catch (...) {
+    } catch (const std::exception& e) {
+      logDiscardFailure("close", temporary, e.what());
     }
     try {
       if (!temporary.empty()) fs_->remove(temporary);
-    } catch (...) {
+    } catch (const std::exception& e) {
+      logDiscardFailure("remove", temporary, e.what());
     }
   }
+
+  static void logDiscardFailure(const char* step, const std::string& temporary, const char* why) noexcept {
+    try {
+      Logger::warn("FileStorageService", std::string("Could not ") + step + " the temporary file", temporary,
+                   "of a failed flush:", why);
+    } catch (...) {  // nothing more can be done about it
+    }
+  }
+};
+
+// The slot of a service without a data folder: never read, never written.
+class UnavailableSlot final : public IStorageSlot {
+ public:
+  nlohmann::json& data() override { return record_; }
+  std::optional<std::string> readError() const override { return FileStorageService::NO_DATA_FOLDER; }
+  std::size_t size() const override { return SlotFile::encode(record_).size(); }
+  FlushStatus flush(std::int32_t) override { throw StorageError(FileStorageService::NO_DATA_FOLDER); }
+
+ private:
+  nlohmann::json record_ = nlohmann::json::object();
 };
 
 }  // namespace
@@ -113,12 +137,18 @@ FileStorageService::FileStorageService(std::string directory, std::shared_ptr<IF
 
 std::string FileStorageService::defaultDirectory() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/abacor";
   const char* home = std::getenv("HOME");
-  if (home == nullptr || home[0] == '\0') {
-    const passwd* entry = ::getpwuid(::getuid());
-    home = entry != nullptr ? entry->pw_dir : "/tmp";
-  }
+  const passwd* entry = nullptr;
+  if ((xdg == nullptr || xdg[0] != '/') && (home == nullptr || home[0] == '\0'))
+    entry = ::getpwuid(::getuid());
+  return dataDirectoryFor(xdg, home, entry != nullptr ? entry->pw_dir : nullptr);
+}
+
+std::string FileStorageService::dataDirectoryFor(const char* xdgDataHome, const char* home,
+                                                 const char* passwordHome) {
+  if (xdgDataHome != nullptr && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/abacor";
+  if (home == nullptr || home[0] == '\0') home = passwordHome;
+  if (home == nullptr || home[0] == '\0') return "";
   return std::string(home) + "/.local/share/abacor";
 }
 
@@ -131,6 +161,7 @@ std::string FileStorageService::slotFilePath(const std::string& name,
 std::shared_ptr<IStorageSlot> FileStorageService::open(const std::string& name,
                                                        const std::optional<std::string>& path, bool) {
   std::string file = slotFilePath(name, path);
+  if (directory_.empty()) return std::make_shared<UnavailableSlot>();
   if (auto slot = open_[file].lock()) return slot;
   auto slot = std::make_shared<FileSlot>(fileSystem_, directory_ + checkedFolder(path), name);
   open_[file] = slot;

@@ -24,13 +24,26 @@ namespace abacor {
 //
 // The directory defaults to the per-user data folder, $XDG_DATA_HOME/abacor, else
 // ~/.local/share/abacor; tests and the command line give their own. Flushes never wait.
+//
+// Without a directory ("": no home folder was found) nothing is read or stored: every slot
+// starts empty with the readError NO_DATA_FOLDER, and every flush raises a StorageError with
+// that message. A folder everyone may write to (such as one under /tmp) is never used in its
+// place, since another user could plant files or links there first.
 class FileStorageService final : public IStorageService {
  public:
+  static constexpr const char* NO_DATA_FOLDER =
+      "No data folder: neither XDG_DATA_HOME nor HOME is set and the password database names no home "
+      "folder.";
+
   explicit FileStorageService(std::string directory = defaultDirectory(),
                               std::shared_ptr<IFileSystem> fileSystem = nullptr);
 
-  // $XDG_DATA_HOME/abacor when XDG_DATA_HOME is an absolute path, else ~/.local/share/abacor.
+  // $XDG_DATA_HOME/abacor when XDG_DATA_HOME is an absolute path, else ~/.local/share/abacor
+  // with the home folder of HOME or, when HOME is unset or empty, of the password database;
+  // "" when neither names one.
   static std::string defaultDirectory();
+  // The same for given values (null: unset), the password database's home folder last.
+  static std::string dataDirectoryFor(const char* xdgDataHome, const char* home, const char* passwordHome);
 
   const std::string& directory() const { return directory_; }
   // Slots opened afterwards live there; slots opened before keep their files.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "math/supportClasses/DecimalTextForms.h"
 #include "math/supportClasses/SimpleBigDecimal.h"
 
 namespace abacor {
@@ -30,7 +31,7 @@ class SimpleBigInt;
 //
 // Not reentrant: every printing call fills one class-wide scratch big decimal, which
 // _toBigDecimal and _toBigDecimalAndRound return; it is valid until the next printing call.
-class Double {
+class Double : public DecimalTextForms<Double> {
  public:
   static constexpr int EXPONENT_MIN = -1022;
   static constexpr int EXPONENT_MAX = 1023;
@@ -146,9 +147,7 @@ class Double {
   Double& prior() { return advance(-1); }
 
   std::string toHexFloat(bool trailingZeros = false) const;
-  std::string toExponential(int fractionDigits = 6, bool trailingZeros = true) const;
-  std::string toFixed(int fractionDigits = 6, bool trailingZeros = true) const;
-  std::string toGeneral(int precision = 6, bool trailingZeros = false, int fixedMinExponent = -4) const;
+  // toExponential, toFixed and toGeneral (DecimalTextForms) give the append forms' text.
   // Allocation-free forms: append the same text to out.
   void appendHexFloat(std::string& out, bool trailingZeros = false) const;
   void appendExponential(std::string& out, int fractionDigits = 6, bool trailingZeros = true) const;

@@ -223,31 +223,7 @@ void Double::appendGeneral(std::string& out, int precision, bool trailingZeros, 
   checkPrecision(precision);
   if (exponent() == EXPONENT_INFINITY) return appendNonFinite(out);
   if (precision == 0) precision = 1;
-  const SimpleBigDecimal& dec = _toBigDecimalAndRound(precision);
-  const std::int32_t e = dec.exp;
-  if (fixedMinExponent <= e && e < precision) {
-    dec._appendFixed(out, std::max(0, precision - e - 1), trailingZeros);
-  } else {
-    dec._appendExponential(out, precision - 1, trailingZeros);
-  }
-}
-
-std::string Double::toExponential(int fractionDigits, bool trailingZeros) const {
-  std::string out;
-  appendExponential(out, fractionDigits, trailingZeros);
-  return out;
-}
-
-std::string Double::toFixed(int fractionDigits, bool trailingZeros) const {
-  std::string out;
-  appendFixed(out, fractionDigits, trailingZeros);
-  return out;
-}
-
-std::string Double::toGeneral(int precision, bool trailingZeros, int fixedMinExponent) const {
-  std::string out;
-  appendGeneral(out, precision, trailingZeros, fixedMinExponent);
-  return out;
+  _toBigDecimalAndRound(precision)._appendGeneral(out, precision, trailingZeros, fixedMinExponent);
 }
 
 }  // namespace abacor

@@ -88,6 +88,12 @@ TEST_F(AbacorCliTest, SyntaxErrorsPointAtTheirToken) {
   EXPECT_EQ(lines[0]["callout"], "Too many arguments (2, expected 1)");
   EXPECT_EQ(lines[1]["errorIndex"], 1);
   EXPECT_EQ(lines[2]["value"], "2");
+  CliRun text = run({"--json", "-(1,2)", "1+1"});
+  EXPECT_EQ(text.status, 0) << text.err;
+  const std::vector<json> textLines = text.objects();
+  ASSERT_EQ(textLines.size(), 2u) << text.err;
+  EXPECT_EQ(textLines[0]["errorName"], "Syntax error");
+  EXPECT_EQ(textLines[1]["value"], "2");
 
   CliRun people = run({"--keys", "1/0"});
   EXPECT_EQ(people.out, "1÷0\n ^\nMath error: Division by zero (token 1)\n");

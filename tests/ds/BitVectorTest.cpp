@@ -5,20 +5,11 @@
 #include <vector>
 
 #include "ds/BitVector.h"
+#include "support/ExpectError.h"
 #include "utils/Errors.h"
 
 namespace abacor {
 namespace {
-
-template <class E, class F>
-void expectError(F&& f, const std::string& message) {
-  try {
-    f();
-    ADD_FAILURE() << "expected: " << message;
-  } catch (const E& e) {
-    EXPECT_EQ(std::string(e.what()), message);
-  }
-}
 
 std::vector<int> walk(BitVectorIterator it) {
   std::vector<int> bits;

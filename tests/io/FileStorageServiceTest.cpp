@@ -7,6 +7,7 @@
 #include "io/StorageError.h"
 #include "io/support/FaultInjectingFileSystem.h"
 #include "io/support/TempDir.h"
+#include "support/LogCapture.h"
 
 namespace abacor {
 namespace {
@@ -71,6 +72,41 @@ TEST(FileStorageService, DefaultDirectoryFollowsXdgDataHome) {
   EXPECT_EQ(FileStorageService::defaultDirectory(), "/home/u/.local/share/abacor");
   if (savedXdg) setenv("XDG_DATA_HOME", saved.c_str(), 1);
   if (savedHome) setenv("HOME", home.c_str(), 1);
+
+  const struct {
+    const char* xdg;
+    const char* home;
+    const char* passwordHome;
+    const char* directory;
+  } cases[] = {
+      {"/x", "/h", "/p", "/x/abacor"},
+      {"x", "/h", "/p", "/h/.local/share/abacor"},
+      {nullptr, "", "/p", "/p/.local/share/abacor"},
+      {nullptr, nullptr, "/p", "/p/.local/share/abacor"},
+      {nullptr, nullptr, nullptr, ""},  // never a shared folder such as /tmp
+      {"", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileStorageService::dataDirectoryFor(c.xdg, c.home, c.passwordHome), c.directory)
+        << (c.xdg ? c.xdg : "null") << " " << (c.home ? c.home : "null");
+  }
+}
+
+TEST(FileStorageService, WithoutADataFolderNothingIsReadOrStored) {
+  auto fs = std::make_shared<FaultInjectingFileSystem>();
+  FileStorageService service("", fs);
+  auto slot = service.open("settings", std::nullopt, false);
+  EXPECT_EQ(slot->readError(), FileStorageService::NO_DATA_FOLDER);
+  EXPECT_TRUE(slot->data().empty());
+  slot->data()["x"] = 1;
+  try {
+    slot->flush(0);
+    ADD_FAILURE() << "the flush succeeded";
+  } catch (const StorageError& e) {
+    EXPECT_STREQ(e.what(), FileStorageService::NO_DATA_FOLDER);
+  }
+  EXPECT_EQ(fs->steps(), 0) << "the file system was used";
+  EXPECT_THROW(service.open("../x", std::nullopt, false), StorageError);
 }
 
 TEST(FileStorageService, UnreadableFilesAreReportedLeftAloneAndKeptAsideOnTheNextFlush) {
@@ -172,6 +208,33 @@ TEST(FileStorageService, AFailedStepKeepsTheOldRecordAndRemovesTheTemporaryFile)
     EXPECT_EQ(reopen(dir.path()), recordWith("old")) << "step " << step;
     EXPECT_EQ(dir.list(), std::vector<std::string>{"settings.slot"}) << "step " << step;
   }
+}
+
+// When the clean-up after a failed write fails too, the flush reports the write's error and
+// the clean-up's failures are logged.
+TEST(FileStorageService, AFailedCleanUpIsLogged) {
+  LogCapture log;
+  TempDir dir;
+  auto fs = std::make_shared<FaultInjectingFileSystem>();
+  fs->failFrom(2);  // the write, then closing and removing the temporary file
+  FileStorageService service(dir.path(), fs);
+  auto slot = service.open("settings", std::nullopt, false);
+  slot->data() = recordWith("new");
+  try {
+    slot->flush(0);
+    ADD_FAILURE() << "the flush succeeded";
+  } catch (const StorageError& e) {
+    EXPECT_EQ(std::string(e.what()), "The slot \"settings\" was not saved: No space left on device.");
+  }
+  ASSERT_EQ(fs->log,
+            (std::vector<std::string>{"createDirectories", "createTemporary", "write", "close", "remove"}));
+  const std::vector<std::string> lines = log.take();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("FileStorageService: Could not close the temporary file " + dir.path(), 0), 0u)
+      << lines[0];
+  EXPECT_NE(lines[0].find("of a failed flush: close failed."), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1].rfind("FileStorageService: Could not remove the temporary file", 0), 0u) << lines[1];
+  EXPECT_NE(lines[1].find("of a failed flush: remove failed."), std::string::npos) << lines[1];
 }
 
 }  // namespace

@@ -42,11 +42,11 @@ TEST(DoubleTest, BitViews) {
   d.setBitString(std::string(1, '1').append(63, '0'));
   EXPECT_TRUE(std::signbit(d.number()) && d.number() == 0);
   d.setNumber(1.5);
-  d.setFraction("01" + std::string(50, '0'));
+  d.setFraction(std::string("01").append(50, '0'));
   EXPECT_EQ(d.number(), 1.25);
   d.setHexFraction("c000000000000");
   EXPECT_EQ(d.number(), 1.75);
-  d.setSignificand("1" + std::string(52, '0'));
+  d.setSignificand(std::string(1, '1').append(52, '0'));
   EXPECT_EQ(d.number(), 1.0);
   d.setSign(-1);
   EXPECT_EQ(d.number(), -1.0);

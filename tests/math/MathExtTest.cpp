@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "math/MathExt.h"
+#include "support/ScriptedSource.h"
 #include "utils/Errors.h"
 
 namespace abacor {
@@ -133,17 +134,6 @@ TEST(MathExt, AngleConversions) {
   EXPECT_EQ(MathExt::angleFromRadians(1, AngleUnit::GRAD), MathExt::RAD2GRAD);
   EXPECT_EQ(MathExt::POW2_64, 18446744073709552000.0);
 }
-
-// A source that hands out a fixed sequence.
-class ScriptedSource : public RandomSource {
- public:
-  explicit ScriptedSource(std::vector<double> values) : values_(std::move(values)) {}
-  double next() override { return values_[next_++ % values_.size()]; }
-
- private:
-  std::vector<double> values_;
-  std::size_t next_ = 0;
-};
 
 TEST(MathExt, RandomRanges) {
   ScriptedSource source({0.0, 0.999, 0.5});

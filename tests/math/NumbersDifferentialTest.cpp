@@ -77,20 +77,42 @@ bool isTie(const char* text, double a, double b) {
 
 struct ReadStats {
   int checked = 0;
+  // Exact ties between two doubles: read as strtod's double (ties to even, which is the first
+  // approximation for these texts) or as its neighbour. The windowed arithmetic decides
+  // which, and both happen; a reading that went over to ties to even (or to odd) would leave
+  // one count at 0.
+  int tiesToFirst = 0;
   int ties = 0;
 };
+
+// Whether the text lies exactly halfway between x and one of its neighbours. A midpoint is a
+// long double, so a text that strtold does not read as one is no tie.
+bool isTieBesides(const char* text, double x) {
+  if (!std::isfinite(x) || x == 0) return false;
+  const long double read = std::strtold(text, nullptr);
+  for (double neighbour : {std::nextafter(x, HUGE_VAL), std::nextafter(x, -HUGE_VAL)}) {
+    if (read == (static_cast<long double>(x) + neighbour) / 2 && isTie(text, x, neighbour)) return true;
+  }
+  return false;
+}
 
 void expectReadsLikeStrtod(const char* text, ReadStats& stats) {
   const double ours = NumUtil::parseNumber(text);
   const double theirs = std::strtod(text, nullptr);
   ++stats.checked;
-  if (std::bit_cast<std::uint64_t>(ours) == std::bit_cast<std::uint64_t>(theirs)) return;
-  if (isTie(text, ours, theirs)) {
-    ++stats.ties;
+  const bool same = std::bit_cast<std::uint64_t>(ours) == std::bit_cast<std::uint64_t>(theirs);
+  if (same ? !isTieBesides(text, theirs) : !isTie(text, ours, theirs)) {
+    if (!same)
+      ADD_FAILURE() << text << " reads as " << NumUtil::toExponential(ours, 20) << ", strtod "
+                    << NumUtil::toExponential(theirs, 20);
     return;
   }
-  ADD_FAILURE() << text << " reads as " << NumUtil::toExponential(ours, 20) << ", strtod "
-                << NumUtil::toExponential(theirs, 20);
+  ++(same ? stats.tiesToFirst : stats.ties);
+  // The fast route decides a tie exactly as the route through the exact printing does.
+  const double reference = Double().parseDoubleReference(text).number();
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(ours), std::bit_cast<std::uint64_t>(reference))
+      << text << " is a tie read as " << NumUtil::toExponential(ours, 20) << ", by the exact route as "
+      << NumUtil::toExponential(reference, 20);
 }
 
 TEST(NumbersDifferentialTest, ReadingTypicalInputsMatchesStrtod) {
@@ -125,6 +147,8 @@ TEST(NumbersDifferentialTest, ReadingTypicalInputsMatchesStrtod) {
     expectReadsLikeStrtod(text, stats);
   }
   EXPECT_EQ(stats.checked, n);
+  EXPECT_GT(stats.tiesToFirst, 0);
+  EXPECT_GT(stats.ties, 0);
 }
 
 TEST(NumbersDifferentialTest, ReadingSeventeenDigitPrintsMatchesStrtod) {
@@ -136,7 +160,7 @@ TEST(NumbersDifferentialTest, ReadingSeventeenDigitPrintsMatchesStrtod) {
     std::snprintf(text, sizeof text, "%.16e", randomFinite(rng));
     expectReadsLikeStrtod(text, stats);
   }
-  EXPECT_EQ(stats.ties, 0);
+  EXPECT_EQ(stats.ties + stats.tiesToFirst, 0);
 }
 
 TEST(NumbersDifferentialTest, ReadingTextsNearMidpointsMatchesStrtodExceptTies) {

@@ -1,8 +1,9 @@
 # Script mode (a CTest test): builds the project of consumer/ against abacor and runs it.
 #   KIND installed     installs the build in BUILD_DIR into a fresh prefix, checks the
 #                      installed abacor-cli, and finds the package there
-#   KIND subdirectory  adds the sources in SOURCE_DIR with add_subdirectory
-# CXX, BUILD_TYPE and FLAGS (compile and link flags, the sanitizers) match the outer build.
+#   KIND subdirectory  adds the sources in SOURCE_DIR with add_subdirectory (without the
+#                      Qt front end, so only the core is built)
+# CXX and BUILD_TYPE match the outer build; the build uses the cores nproc gives.
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
@@ -13,9 +14,6 @@ endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(args -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX} -DABACOR_CONSUMER_KIND=${KIND})
-if(FLAGS)
-  list(APPEND args "-DCMAKE_CXX_FLAGS=${FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${FLAGS}")
-endif()
 if(KIND STREQUAL "installed")
   set(prefix ${WORK_DIR}/prefix)
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
@@ -23,10 +21,10 @@ if(KIND STREQUAL "installed")
   run(${prefix}/bin/abacor-cli --data-dir ${WORK_DIR}/data 1+1)
   list(APPEND args -DCMAKE_PREFIX_PATH=${prefix})
 else()
-  list(APPEND args -DABACOR_SOURCE_DIR=${SOURCE_DIR})
+  list(APPEND args -DABACOR_SOURCE_DIR=${SOURCE_DIR} -DABACOR_GUI=OFF)
 endif()
 
-cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+execute_process(COMMAND nproc OUTPUT_VARIABLE cores OUTPUT_STRIP_TRAILING_WHITESPACE)
 run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/consumer -B ${WORK_DIR}/build ${args})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build -j ${cores} --target consumer)
 run(${WORK_DIR}/build/consumer)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ExpectError.h"
 #include "utils/StrUtil.h"
 
 namespace abacor {
@@ -10,16 +11,6 @@ namespace {
 
 using nlohmann::json;
 using Pieces = std::vector<std::string>;
-
-template <class E, class F>
-void expectError(F&& f, const std::string& message) {
-  try {
-    f();
-    ADD_FAILURE() << "expected: " << message;
-  } catch (const E& e) {
-    EXPECT_EQ(std::string(e.what()), message);
-  }
-}
 
 TEST(StrUtil, Filling) {
   struct Row {

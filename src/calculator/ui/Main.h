@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QWidget>
 #include <memory>
 
 #include "calculator/controllers/AppController.h"
@@ -14,7 +13,10 @@
 #include "calculator/data/ViewModel.h"
 #include "calculator/data/settings/SettingsModel.h"
 #include "io/IStorageService.h"
+#include "kit/LayoutGroup.h"
+#include "themes/ThemeManager.h"
 #include "utils/timer/IScheduler.h"
+#include "utils/timer/TimerUtil.h"
 
 namespace abacor {
 
@@ -26,14 +28,16 @@ class KeypadState;
 //                       touchInputEnabled, off until the state has loaded), SettingsModel,
 //                       ChangeLogModel; the settings, state, change-log and pop-up
 //                       controllers; AppController, then its initialize;
-//   AppController init: logs "AppController initialized.", the theme's "validate" restyles
-//                       the whole tree, the theme controller is made and initialized;
-//   theme init:         the pop-up controller gets the app controller; KeypadController and
-//                       DisplayController; the display, then the keypad; "View created.";
-//                       AppController::loadState, which enables input.
+//   AppController init: logs "AppController initialized.", every "validate" of the theme
+//                       restyles the whole tree; KeypadController, DisplayController and the
+//                       keypad state; "View created."; AppController::loadState, which
+//                       enables input. (The theme controller, the display and the keypad
+//                       join this step as they come.)
 // While suspended (the window minimised or hidden) nothing is drawn and the caret does not
-// blink.
-class Main : public QWidget {
+// blink. Its look comes from the class-wide style provider slot of Main (the theme fills it).
+class Main : public kit::LayoutGroup {
+  Q_OBJECT
+
  public:
   // Delayed calls run on the scheduler; slots live in the storage service (none: the
   // default service, the per-user data folder). Both must outlive the view.
@@ -43,11 +47,11 @@ class Main : public QWidget {
   Main(const Main&) = delete;
   Main& operator=(const Main&) = delete;
 
-  // Runs the start-up once.
+  // Runs the start-up once. The theme is sized for the view's size at that moment.
   void start();
   bool isStarted() const { return appController_ != nullptr; }
   // True once the views exist.
-  bool isViewCreated() const { return viewCreated_; }
+  bool isViewCreated() const { return keypadState_ != nullptr; }
 
   void setSuspended(bool suspended);
   bool isSuspended() const { return suspended_; }
@@ -59,17 +63,16 @@ class Main : public QWidget {
   SettingsController& settingsController() { return settingsController_; }
   StateController& stateController() { return stateController_; }
   AppController& appController() { return *appController_; }
+  themes::ThemeManager& themeManager() { return themeManager_; }
   KeypadController* keypadController() { return keypadController_.get(); }
   DisplayController* displayController() { return displayController_.get(); }
   KeypadState* keypadState() { return keypadState_.get(); }
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-
  private:
   IScheduler& scheduler_;
   std::shared_ptr<IStorageService> storage_;
+  TimerUtil timers_;
+  themes::ThemeManager themeManager_;
   AppControllerDeps deps_;
   Model model_;
   ViewModel viewModel_;
@@ -82,7 +85,6 @@ class Main : public QWidget {
   std::unique_ptr<KeypadController> keypadController_;
   std::unique_ptr<DisplayController> displayController_;
   std::unique_ptr<KeypadState> keypadState_;
-  bool viewCreated_ = false;
   bool suspended_ = false;
 
   void onAppInit();

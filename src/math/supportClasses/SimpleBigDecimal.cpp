@@ -212,30 +212,16 @@ void SimpleBigDecimal::appendGeneral(std::string& out, int precision, bool trail
   if (precision == 0) precision = 1;
   SimpleBigDecimal& c = copyDec();
   c.copyFrom(*this).roundToPrecision(precision);
-  const std::int32_t e = c.exp;
-  if (fixedMinExponent <= e && e < precision) {
-    c._appendFixed(out, std::max(0, precision - e - 1), trailingZeros);
+  c._appendGeneral(out, precision, trailingZeros, fixedMinExponent);
+}
+
+void SimpleBigDecimal::_appendGeneral(std::string& out, int precision, bool trailingZeros,
+                                      int fixedMinExponent) const {
+  if (fixedMinExponent <= exp && exp < precision) {
+    _appendFixed(out, std::max(0, precision - exp - 1), trailingZeros);
   } else {
-    c._appendExponential(out, precision - 1, trailingZeros);
+    _appendExponential(out, precision - 1, trailingZeros);
   }
-}
-
-std::string SimpleBigDecimal::toExponential(int fractionDigits, bool trailingZeros) const {
-  std::string out;
-  appendExponential(out, fractionDigits, trailingZeros);
-  return out;
-}
-
-std::string SimpleBigDecimal::toFixed(int fractionDigits, bool trailingZeros) const {
-  std::string out;
-  appendFixed(out, fractionDigits, trailingZeros);
-  return out;
-}
-
-std::string SimpleBigDecimal::toGeneral(int precision, bool trailingZeros, int fixedMinExponent) const {
-  std::string out;
-  appendGeneral(out, precision, trailingZeros, fixedMinExponent);
-  return out;
 }
 
 std::string SimpleBigDecimal::toString() const {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "math/supportClasses/DecimalTextForms.h"
+
 namespace abacor {
 
 // A decimal number held as sign, decimal exponent and digit text: the value is
@@ -18,7 +20,7 @@ namespace abacor {
 // The text forms with rounding (toExponential, toFixed, toGeneral) round a copy in one
 // class-wide scratch decimal and leave the object unchanged; they are not reentrant.
 // The append forms write into a caller's buffer and allocate nothing once it has room.
-class SimpleBigDecimal {
+class SimpleBigDecimal : public DecimalTextForms<SimpleBigDecimal> {
  public:
   static constexpr std::int32_t EXPONENT_MIN = -2147483647;
   static constexpr std::int32_t EXPONENT_MAX = 2147483647;
@@ -49,9 +51,6 @@ class SimpleBigDecimal {
   // non-negative number.". Returns the object.
   SimpleBigDecimal& roundToPrecision(int precision);
 
-  std::string toExponential(int fractionDigits = 6, bool trailingZeros = true) const;
-  std::string toFixed(int fractionDigits = 6, bool trailingZeros = true) const;
-  std::string toGeneral(int precision = 6, bool trailingZeros = false, int fixedMinExponent = -4) const;
   void appendExponential(std::string& out, int fractionDigits = 6, bool trailingZeros = true) const;
   void appendFixed(std::string& out, int fractionDigits = 6, bool trailingZeros = true) const;
   void appendGeneral(std::string& out, int precision = 6, bool trailingZeros = false,
@@ -62,6 +61,9 @@ class SimpleBigDecimal {
   std::string _toFixed(int fractionDigits, bool trailingZeros) const;
   void _appendExponential(std::string& out, int fractionDigits, bool trailingZeros) const;
   void _appendFixed(std::string& out, int fractionDigits, bool trailingZeros) const;
+  // The general form of a decimal rounded to precision (at least 1) digits already: fixed
+  // when fixedMinExponent <= exp < precision, else exponential.
+  void _appendGeneral(std::string& out, int precision, bool trailingZeros, int fixedMinExponent) const;
 
   // Diagnostic form: "0e0", "1.2e+5", "-5e-3", "NaN(NaN)", "-Infinity".
   std::string toString() const;

@@ -324,6 +324,37 @@ TEST(AppControllerStartUp, BrokenSlotsAreLoggedAndInputIsEnabledAllTheSame) {
   EXPECT_EQ(realValue(session.viewModel().result()->value()), 4.0);
 }
 
+// Without a home folder the calculator runs on its defaults and stores nothing anywhere.
+TEST(AppControllerStartUp, WithoutADataFolderTheDefaultsApplyAndSavesFail) {
+  LogCapture log{{LogLevel::ERR}};
+  CalculatorSession session(std::make_shared<FileStorageService>(""), true);
+  EXPECT_TRUE(session.start());
+  const std::string problem = FileStorageService::NO_DATA_FOLDER;
+  EXPECT_EQ(log.take(), (std::vector<std::string>{"AppController: Failed to load settings: " + problem,
+                                                  "AppController: Failed to load state: " + problem}));
+  EXPECT_EQ(session.settingsModel().ui().theme().colorSchemeName(), "solarized-dark");
+  session.keypadController().showSettings();  // switches the scheme and saves the settings
+  EXPECT_EQ(log.take(), std::vector<std::string>{"AppController: Failed to save settings: " + problem});
+  press(session, "2 + 2");
+  session.keypadController().equals();
+  EXPECT_EQ(realValue(session.viewModel().result()->value()), 4.0);
+}
+
+TEST(AppControllerStartUp, ClearingBeforeTheStartIsAClearError) {
+  CalculatorSession session(std::make_shared<MemoryStorageService>());
+  for (auto clear : {+[](AppController& a) { a.clearAll(); }, +[](AppController& a) { a.clearMemory(); },
+                     +[](AppController& a) { a.clearMode(); }}) {
+    try {
+      clear(session.appController());
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_STREQ(e.what(), "The math context is made when the application controller starts.");
+    }
+  }
+  EXPECT_TRUE(session.start());
+  session.appController().clearAll();
+}
+
 TEST(AppControllerStartUp, LoggingIsSwitchedOffUnlessKept) {
   LogCapture log{{LogLevel::ERR, LogLevel::INFO}};
   CalculatorSession session(std::make_shared<MemoryStorageService>());

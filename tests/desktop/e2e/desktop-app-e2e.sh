@@ -2,8 +2,10 @@
 # End-to-end checks of the built desktop app on a virtual X screen, driven by xdotool and
 # checked by pixel samples of window pictures:
 #   desktop-app-e2e.sh ABACOR_BINARY CASE
-# CASE: appears | typing | scheme | damaged-settings | resize | placement.
-# Each run has its own screen, data folder and runtime folder, so cases run in parallel.
+# CASE: appears | typing | scheme | damaged-settings | resize | placement | release-notes.
+# Each run has its own screen, data folder and runtime folder, so cases run in parallel. The
+# data folder starts with the state of a run of this version, so no release notes cover the
+# window (but in the case release-notes, which starts without it).
 set -euo pipefail
 app=$1
 case_name=$2
@@ -23,6 +25,9 @@ chmod 700 "$work/runtime"
 export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI WAYLAND_DISPLAY
 abacor_start_xvfb 1280x1024x24
+mkdir -p "$XDG_DATA_HOME/abacor"
+[ "$case_name" = release-notes ] ||
+  python3 "$here/write-slot.py" "$XDG_DATA_HOME/abacor/state.slot" '{"formatVersion": 3002, "appVersion": 3009}'
 
 STAGE_DARK=002B36
 STAGE_LIGHT=FDF6E3
@@ -126,7 +131,6 @@ case "$case_name" in
     expect_pixel $(stage_point) "$STAGE_LIGHT" "the stage after a restart"
     ;;
   damaged-settings)
-    mkdir -p "$XDG_DATA_HOME/abacor"
     printf 'ABACSLT1\x05\x00\x00\x00not a record' >"$XDG_DATA_HOME/abacor/settings.slot"
     cp "$XDG_DATA_HOME/abacor/settings.slot" "$work/settings.before"
     start_app
@@ -155,6 +159,12 @@ case "$case_name" in
     start_app
     read -r w h < <(size)
     [ "$w $h" = "530 810" ] || fail "reopened at ${w}x$h, expected 530x810"
+    ;;
+  release-notes)
+    start_app
+    shoot first-start
+    got=$(pixel $(equals_point))
+    [ "$got" != "$EQUALS_KEY" ] || fail "nothing covers the keypad at the first start"
     ;;
   *)
     echo "unknown case: $case_name" >&2

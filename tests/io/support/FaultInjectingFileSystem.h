@@ -15,6 +15,7 @@ namespace abacor {
 //               been killed just before it (nothing gets cleaned up);
 //   failAt(n):  step n fails once with an error (a write first writes half its bytes, as
 //               a full disk does); the caller may go on.
+//   failFrom(n): step n and every later step fail so.
 class FaultInjectingFileSystem final : public IFileSystem {
  public:
   struct Crash : std::runtime_error {
@@ -25,6 +26,7 @@ class FaultInjectingFileSystem final : public IFileSystem {
 
   void crashAt(int step) { crashAt_ = step; }
   void failAt(int step) { failAt_ = step; }
+  void failFrom(int step) { failFrom_ = step; }
   int steps() const { return step_; }
 
   std::optional<std::string> readFile(const std::string& path) override {
@@ -66,6 +68,7 @@ class FaultInjectingFileSystem final : public IFileSystem {
   int step_ = 0;
   int crashAt_ = -1;
   int failAt_ = -1;
+  int failFrom_ = -1;
   bool dead_ = false;
 
   // True when the step is to be done; false when it is to fail (failAt, for write only:
@@ -76,7 +79,8 @@ class FaultInjectingFileSystem final : public IFileSystem {
       throw Crash();
     }
     log.push_back(name);
-    if (step_++ == failAt_) {
+    const int step = step_++;
+    if (step == failAt_ || (failFrom_ >= 0 && step >= failFrom_)) {
       if (std::string(name) == "write") return false;
       throw StorageError(std::string(name) + " failed.");
     }

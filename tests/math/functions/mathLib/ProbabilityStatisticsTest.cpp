@@ -2,19 +2,10 @@
 #include <vector>
 
 #include "MathLibFixture.h"
+#include "support/ScriptedSource.h"
 
 namespace abacor {
 namespace {
-
-class ScriptedSource : public RandomSource {
- public:
-  explicit ScriptedSource(std::vector<double> values) : values_(std::move(values)) {}
-  double next() override { return values_[next_++ % values_.size()]; }
-
- private:
-  std::vector<double> values_;
-  std::size_t next_ = 0;
-};
 
 class ProbabilityMathTest : public MathLibFixture {
  protected:

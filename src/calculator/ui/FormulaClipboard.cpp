@@ -1,0 +1,82 @@
+#include "calculator/ui/FormulaClipboard.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QShortcut>
+#include <QWidget>
+
+#include "calculator/controllers/AppController.h"
+#include "calculator/controllers/KeypadController.h"
+#include "calculator/data/ViewModel.h"
+#include "calculator/display/ClipboardText.h"
+#include "math/expression/MathParser.h"
+
+namespace abacor {
+
+namespace {
+
+void setClipboard(const std::string& text) {
+  if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+}  // namespace
+
+FormulaClipboard::FormulaClipboard(QWidget& host, AppController& appController,
+                                   KeypadController& keypadController, const Model& model,
+                                   const ViewModel& viewModel, ErrorSink showError)
+    : QObject(&host),
+      keypadController_(keypadController),
+      model_(model),
+      viewModel_(viewModel),
+      showError_(std::move(showError)),
+      reader_(*appController.mathParser()->mathFun()) {
+  auto add = [&](QKeySequence keys, auto run) {
+    auto* shortcut = new QShortcut(keys, &host);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, this, run);
+  };
+  add(QKeySequence(Qt::CTRL | Qt::Key_V), [this] { paste(); });
+  add(QKeySequence(Qt::SHIFT | Qt::Key_Insert), [this] { paste(); });
+  add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyResult(); });
+  add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), [this] { copyFormula(); });
+}
+
+FormulaClipboard::~FormulaClipboard() = default;
+
+void FormulaClipboard::attachContextMenu(QWidget& display) {
+  display.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&display, &QWidget::customContextMenuRequested, this, [this, &display](const QPoint& at) {
+    QMenu* menu = createMenu(&display);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(display.mapToGlobal(at));
+  });
+}
+
+QMenu* FormulaClipboard::createMenu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->addAction(PASTE_LABEL, this, [this] { paste(); });
+  menu->addAction(COPY_RESULT_LABEL, this, [this] { copyResult(); });
+  menu->addAction(COPY_FORMULA_LABEL, this, [this] { copyFormula(); });
+  return menu;
+}
+
+void FormulaClipboard::paste() {
+  if (!viewModel_.keyboardInputEnabled()) return;
+  const std::string text = QGuiApplication::clipboard()->text().toStdString();
+  if (std::optional<std::string> error = ClipboardText::paste(keypadController_, reader_, text)) {
+    if (showError_) showError_(*error);
+  }
+}
+
+void FormulaClipboard::copyResult() const {
+  if (viewModel_.keyboardInputEnabled()) setClipboard(ClipboardText::resultText(viewModel_));
+}
+
+void FormulaClipboard::copyFormula() const {
+  if (viewModel_.keyboardInputEnabled()) setClipboard(ClipboardText::formulaText(model_));
+}
+
+}  // namespace abacor

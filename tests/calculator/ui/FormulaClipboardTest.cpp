@@ -1,0 +1,111 @@
+// Paste and copy through the clipboard on a started root view: the chords, the context menu,
+// and an unreadable paste that only reports the reader's error.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculator/controllers/KeypadController.h"
+#include "calculator/data/Model.h"
+#include "calculator/data/ViewModel.h"
+#include "calculator/display/ClipboardText.h"
+#include "calculator/support/SessionTokens.h"
+#include "calculator/ui/FormulaClipboard.h"
+#include "calculator/ui/Main.h"
+#include "io/FileStorageService.h"
+#include "io/support/TempDir.h"
+#include "support/LogCapture.h"
+#include "utils/timer/ManualScheduler.h"
+
+namespace abacor {
+namespace {
+
+class FormulaClipboardTest : public ::testing::Test {
+ protected:
+  LogCapture log;
+  TempDir dir;
+  ManualScheduler scheduler;
+  Main main{scheduler, std::make_shared<FileStorageService>(dir.path())};
+  std::vector<std::string> errors;
+  std::unique_ptr<FormulaClipboard> clipboard;
+
+  void SetUp() override {
+    main.start();
+    ASSERT_NE(main.keypadController(), nullptr);
+    clipboard = std::make_unique<FormulaClipboard>(main, main.appController(), *main.keypadController(),
+                                                   main.model(), main.viewModel(),
+                                                   [this](const std::string& e) { errors.push_back(e); });
+  }
+  static void setClipboard(const char* text) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+  }
+  static std::string clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+};
+
+TEST_F(FormulaClipboardTest, TheChordsPasteAndCopyThroughTheClipboard) {
+  main.resize(300, 200);
+  main.show();
+  QApplication::setActiveWindow(&main);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+  setClipboard("sqrt(2)^2");
+  QTest::keyClick(&main, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(shownFormula(main.model()), "j:sqrt ( 2 ) ^ 2");
+  setClipboard("+1");
+  QTest::keyClick(&main, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(shownFormula(main.model()), "j:sqrt ( 2 ) ^ 2 + 1");
+  QTest::keyClick(&main, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(clipboardText(), "√(2)^2+1");
+  main.keypadController()->equals();
+  QTest::keyClick(&main, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(clipboardText(), "3");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FormulaClipboardTest, AnUnreadablePasteShowsTheReadersErrorAndChangesNothing) {
+  setClipboard("1+");
+  clipboard->paste();
+  int tokensChanges = 0;
+  main.model().addEventListener("tokensChange", [&](const Event&) { ++tokensChanges; });
+  setClipboard("2+sine(30)");
+  clipboard->paste();
+  EXPECT_EQ(errors, std::vector<std::string>{"Unknown name \"sine\" at column 3."});
+  EXPECT_EQ(tokensChanges, 0);
+  EXPECT_EQ(shownFormula(main.model()), "1 +");
+}
+
+TEST_F(FormulaClipboardTest, TheContextMenuOffersTheSameThreeAndInputMustBeEnabled) {
+  QWidget display(&main);
+  clipboard->attachContextMenu(display);
+  EXPECT_EQ(display.contextMenuPolicy(), Qt::CustomContextMenu);
+  std::unique_ptr<QMenu> menu(clipboard->createMenu(nullptr));
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), 3);
+  EXPECT_EQ(actions[0]->text(), FormulaClipboard::PASTE_LABEL);
+  EXPECT_EQ(actions[1]->text(), FormulaClipboard::COPY_RESULT_LABEL);
+  EXPECT_EQ(actions[2]->text(), FormulaClipboard::COPY_FORMULA_LABEL);
+
+  setClipboard("1/8");
+  actions[0]->trigger();
+  main.keypadController()->equals();
+  actions[1]->trigger();
+  EXPECT_EQ(clipboardText(), "0.125");
+  actions[2]->trigger();
+  EXPECT_EQ(clipboardText(), "1÷8");
+
+  main.viewModel().setKeyboardInputEnabled(false);
+  setClipboard("7");
+  actions[0]->trigger();
+  actions[1]->trigger();
+  EXPECT_EQ(shownFormula(main.model()), "1 ÷ 8");
+  EXPECT_EQ(clipboardText(), "7");
+}
+
+}  // namespace
+}  // namespace abacor
