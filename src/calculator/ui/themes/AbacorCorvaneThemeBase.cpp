@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "kit/Alert.h"
 #include "kit/Button.h"
+#include "kit/Callout.h"
 #include "kit/ColorSkin.h"
 #include "kit/Label.h"
 #include "kit/LayoutGroup.h"
 #include "kit/LinearLayout.h"
 #include "kit/Radio.h"
+#include "kit/TextCallout.h"
 #include "kit/ToggleButton.h"
 #include "utils/Errors.h"
 
@@ -94,6 +97,8 @@ void AbacorCorvaneThemeBase::initializeStyleProviders() {
   setStyleForName<kit::Label>(RESULT_X10_LABEL, &Self::setResultX10LabelStyles);
   setStyleForName<kit::Label>(RESULT_EXPONENT_LABEL, &Self::setResultExponentLabelStyles);
   setStyleForName<kit::Button>(FORMULA_EDITOR_SCROLLBAR_THUMB, &Self::setFormulaEditorScrollBarThumbStyles);
+  setStyleForName<kit::Alert>(CHANGE_LOG_ALERT, &Self::setChangeLogAlertStyles);
+  setStyleForName<kit::TextCallout>(FORMULA_ERROR_CALLOUT, &Self::setFormulaErrorCalloutStyles);
 }
 
 void AbacorCorvaneThemeBase::setKeyStyles(kit::Button& key, int fontSize) {
@@ -172,6 +177,22 @@ void AbacorCorvaneThemeBase::setFormulaEditorScrollBarThumbStyles(kit::Button& t
   thumb.setDefaultSkin(
       std::make_shared<kit::ColorSkin>(getQColor("formula-editor-scroll-bar-thumb"), QSizeF(side, side)));
   thumb.setHasLabel(false);
+}
+
+void AbacorCorvaneThemeBase::setChangeLogAlertStyles(kit::Alert& alert) {
+  setAlertStyles(alert);
+  const QSize screen = alert.window() != &alert ? alert.window()->size() : alert.size();
+  const int margin = scaleValue(20);
+  alert.setMaxWidth(std::max(0, screen.width() - margin));
+  alert.setMaxHeight(std::max(0, screen.height() - margin));
+}
+
+void AbacorCorvaneThemeBase::setFormulaErrorCalloutStyles(kit::TextCallout& callout) {
+  setTextCalloutStyles(callout);
+  callout.setSupportedPositions(kit::CALLOUT_BOTTOM);
+  callout.setCloseOnTouchBeganOutside(false);
+  callout.setCloseOnTouchEndedOutside(false);
+  callout.setWordWrap(true);
 }
 
 }  // namespace abacor

@@ -5,7 +5,9 @@
 #include "themes/CorvaneThemeBase.h"
 
 namespace abacor::kit {
+class Alert;
 class LayoutGroup;
+class TextCallout;
 }  // namespace abacor::kit
 
 namespace abacor {
@@ -94,6 +96,10 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   virtual void setResultX10LabelStyles(kit::Label& label);
   virtual void setResultExponentLabelStyles(kit::Label& label);
   virtual void setFormulaEditorScrollBarThumbStyles(kit::Button& thumb);
+  // The release notes: the alert look, then at most the window's size less 20 scaled pixels.
+  virtual void setChangeLogAlertStyles(kit::Alert& alert);
+  // The error callout: opens only below its token, stays open on touches elsewhere, wraps.
+  virtual void setFormulaErrorCalloutStyles(kit::TextCallout& callout);
 };
 
 }  // namespace abacor
