@@ -5,7 +5,6 @@
 #include "calculator/keypad/KeyActionWords.h"
 #include "calculator/keypad/KeypadState.h"
 #include "calculator/math/tokens/MathTokenCache.h"
-#include "calculator/ui/FormulaClipboard.h"
 #include "calculator/ui/controls/Caret.h"
 #include "calculator/ui/controls/Display.h"
 #include "calculator/ui/controls/FormulaEditor.h"
@@ -40,7 +39,6 @@ Main::Main(IScheduler& scheduler, std::shared_ptr<IStorageService> storage, QWid
 
 Main::~Main() {
   // The views go before the controllers and models they listen to.
-  clipboard_.reset();
   delete keypad_;
   delete display_;
   themeController_.reset();
@@ -92,11 +90,6 @@ void Main::onThemeInit() {
   fill.percentHeight = 100;
   keypad_->setLayoutData(fill);
   addChild(keypad_);
-  // A text that cannot be pasted changes nothing; its reason goes to the log.
-  clipboard_ =
-      std::make_unique<FormulaClipboard>(*this, *appController_, *keypadController_, model_, viewModel_,
-                                         [this](const std::string& message) { Logger::warn(this, message); });
-  clipboard_->attachContextMenu(*display_);
   keypadState_->addEventListener(KeypadState::CHANGE, [this](const Event&) { describeKeys(); });
   describeKeys();
   applyCaretSuspension();

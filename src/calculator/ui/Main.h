@@ -21,7 +21,6 @@
 namespace abacor {
 
 class Display;
-class FormulaClipboard;
 class Keypad;
 class KeypadState;
 class PopUpController;
@@ -98,7 +97,6 @@ class Main : public kit::LayoutGroup {
   std::unique_ptr<KeypadController> keypadController_;
   std::unique_ptr<DisplayController> displayController_;
   std::unique_ptr<KeypadState> keypadState_;
-  std::unique_ptr<FormulaClipboard> clipboard_;
   Display* display_ = nullptr;
   Keypad* keypad_ = nullptr;
   bool suspended_ = false;
