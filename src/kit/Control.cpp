@@ -79,12 +79,11 @@ void Control::validate() {
   if (drawing_ || flags_ == 0) return;
   if (queued_) ValidationQueue::forApplication().remove(this);
   QPointer<Control> alive(this);
-  if (!initialized_) {
-    initialized_ = true;
-    initialize();
+  if (!initialized_ || !stylesApplied_) {
+    styleFirstTime(this);
+    if (!alive) return;
   }
-  if (!stylesApplied_ || restyle_) {
-    stylesApplied_ = true;
+  if (restyle_) {
     restyle_ = false;
     applyStyles();
     if (!alive) return;
@@ -99,6 +98,26 @@ void Control::validate() {
   update();
   // Changes made while drawing wait for the next round of the pass.
   if (flags_ != 0) ValidationQueue::forApplication().add(this);
+}
+
+void Control::styleFirstTime(QWidget* widget) {
+  auto* control = qobject_cast<Control*>(widget);
+  if (control != nullptr && !control->initialized_) {
+    control->initialized_ = true;
+    control->initialize();
+  }
+  // Children before their parent, as applyStylesToTree does, so a parent's look of its parts
+  // (an alert's message font) wins over the parts' own class looks from the first frame on.
+  const QObjectList kids = widget->children();
+  for (QObject* kid : kids) {
+    auto* child = qobject_cast<QWidget*>(kid);
+    if (child != nullptr && !child->isWindow()) styleFirstTime(child);
+  }
+  if (control != nullptr && !control->stylesApplied_) {
+    control->stylesApplied_ = true;
+    control->restyle_ = false;
+    control->applyStyles();
+  }
 }
 
 void Control::setExplicitWidth(double w) {

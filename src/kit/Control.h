@@ -22,8 +22,11 @@ class IStyleProvider;
 // placement) runs in the validation pass, never inside paintEvent. A control that draws
 // something different calls update() from draw().
 //
-// Style: applyStyles() runs the style provider (see StyleProviders for the lookup). Adding or
-// removing a style name after initialisation re-applies the styles at the next validation.
+// Style: applyStyles() runs the style provider (see StyleProviders for the lookup). A control's
+// first validation initialises and styles its whole subtree where that has not happened yet,
+// children before parents (the order of applyStylesToTree), so what a parent's look sets on its
+// parts is not undone by the parts' own looks. Adding or removing a style name after
+// initialisation re-applies the control's styles at the next validation.
 //
 // Size: the size a control asks for (preferredSize) is its explicit width/height when set, else
 // the size draw() measured (saveMeasurements), kept within the minimum and maximum sizes.
@@ -150,6 +153,8 @@ class Control : public QWidget {
   friend class ValidationQueue;
   void restyle();
   void sizeChanged();
+  // Initialises and styles the widget's tree where that has not happened yet, children first.
+  static void styleFirstTime(QWidget* widget);
   bool mouseEvent(QEvent* event);
   bool touchScreenEvent(QEvent* event);
 

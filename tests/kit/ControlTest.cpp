@@ -4,6 +4,7 @@
 
 #include "kit/Button.h"
 #include "kit/Control.h"
+#include "kit/Label.h"
 #include "kit/LayoutGroup.h"
 #include "kit/LinearLayout.h"
 #include "kit/ToggleButton.h"
@@ -146,6 +147,28 @@ TEST_F(ControlTest, AChildsNewMeasurementRelaysOutItsParentInTheSamePass) {
   a->setMinWidth(50);
   QCoreApplication::processEvents();
   EXPECT_EQ(b->x(), 50);
+}
+
+// What a parent's look sets on its parts must survive the parts' own looks, from the first
+// frame on as after a re-style (children first).
+TEST_F(ControlTest, FirstStylingRunsChildrenBeforeTheirParent) {
+  std::vector<std::string> order;
+  StyleProviders::forClass<Label>().setDefaultStyleFunction([&](Control& c) {
+    order.push_back("label");
+    static_cast<Label&>(c).setTextFormat(TextFormat("DejaVuSansMono", 13, Qt::black));
+  });
+  StyleProviders::forClass<LayoutGroup>().setDefaultStyleFunction([&](Control& c) {
+    order.push_back("group");
+    for (QWidget* w : static_cast<LayoutGroup&>(c).items()) {
+      static_cast<Label*>(w)->setTextFormat(TextFormat("DejaVuSansMono", 10, Qt::red));
+    }
+  });
+  LayoutGroup parent;
+  auto* part = new Label("part");
+  parent.addChild(part);
+  test::showSized(parent, 50, 50);
+  EXPECT_EQ(order, (std::vector<std::string>{"label", "group"}));
+  EXPECT_EQ(part->textFormat().font.pixelSize(), 10);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "kit/QtScheduler.h"
 #include "kit/Radio.h"
 #include "kit/ScrollContainer.h"
+#include "kit/SkinPixmapCache.h"
 #include "kit/Slider.h"
 #include "kit/TextCallout.h"
 #include "kit/ToggleButton.h"
@@ -198,14 +199,16 @@ void settle() {
 int screenshots(GalleryWindow& window, const QString& dir) {
   QDir().mkpath(dir);
   for (const char* scheme : {"solarized-dark", "solarized-light"}) {
+    const std::size_t before = SkinPixmapCache::pixmapsCreated();
     window.setScheme(scheme);
     settle();
     QString file = QDir(dir).filePath(QString("gallery-%1.png").arg(scheme));
-    if (!window.grab().save(file)) {
+    QPixmap shot = window.grab();
+    if (!shot.save(file)) {
       std::fprintf(stderr, "abacor-gallery: cannot write %s\n", qPrintable(file));
       return 1;
     }
-    std::printf("%s\n", qPrintable(file));
+    std::printf("%s (%zu skin pixmaps made)\n", qPrintable(file), SkinPixmapCache::pixmapsCreated() - before);
   }
   return 0;
 }
