@@ -3,8 +3,7 @@
 // signatures are plain function pointers).
 #include <benchmark/benchmark.h>
 
-#include "math/functions/mathLib/MathLib.h"
-#include "math/functions/polymorphism/TypeConversionFun.h"
+#include "math/expression/MathEngine.h"
 #include "support/AllocCounter.h"
 
 namespace {
@@ -12,10 +11,9 @@ namespace {
 using namespace abacor;
 
 struct Library {
-  Library() : lib(context, TypeConversionFun::extend(converter)) {}
-  TypeConverter converter;
-  MathContext context;
-  MathLib lib;
+  MathEngine engine;
+  MathContext& context = engine.context();
+  MathLib& lib = engine.mathLib();
 };
 
 template <class Body>

@@ -18,14 +18,7 @@
 #include "calculator/session/DisplaySnapshot.h"
 #include "calculator/session/KeyLine.h"
 #include "io/MemoryStorageService.h"
-#include "math/MathContext.h"
-#include "math/expression/MathFun.h"
-#include "math/expression/MathOperator.h"
-#include "math/expression/MathParser.h"
-#include "math/expression/lexers/MathTokenLexer.h"
-#include "math/expression/tokens/PooledMathTokenFactory.h"
-#include "math/functions/mathLib/MathLib.h"
-#include "math/functions/polymorphism/TypeConversionFun.h"
+#include "math/expression/MathEngine.h"
 #include "support/AllocCounter.h"
 #include "utils/Errors.h"
 
@@ -92,7 +85,7 @@ void fill(FormulaTokenList& list, MathTokenCache& cache, const std::string& line
 
 // The engine as the app builds it, with a value filter like the app's.
 struct Engine {
-  Engine() : lib(context, TypeConversionFun::extend(converter)) {
+  Engine() {
     parser.setValueTransform([](const MathValue& value) {
       if (const double* x = std::get_if<double>(&value); x && !(std::fabs(*x) < 1e100)) {
         throw ArithmeticError("Out of range.");
@@ -102,14 +95,8 @@ struct Engine {
     for (std::size_t i = 0; i < FORMULA_COUNT; ++i) fill(formulas[i], cache, FORMULAS[i].tokens);
   }
 
-  TypeConverter converter;
-  MathContext context;
-  MathLib lib;
-  MathFun fun{&context, lib};
-  MathOperator ops{&fun};
-  PooledMathTokenFactory factory;
-  MathTokenLexer lexer{&ops, &factory};
-  MathParser parser{&context, &fun, &ops, &lexer, {}, &factory};
+  MathEngine engine;
+  MathParser& parser = engine.parser();
   MathTokenCache cache;
   FormulaTokenList formulas[FORMULA_COUNT];
   // The app's one provider, pointed at each formula in turn.

@@ -23,15 +23,10 @@
 #include "math/FPMode.h"
 #include "math/MathContext.h"
 #include "math/RoundingMode.h"
+#include "math/expression/MathEngine.h"
 #include "math/expression/MathExpression.h"
-#include "math/expression/MathFun.h"
-#include "math/expression/MathOperator.h"
 #include "math/expression/MathParser.h"
 #include "math/expression/lexers/MathTokenLexer.h"
-#include "math/expression/tokens/PooledMathTokenFactory.h"
-#include "math/functions/mathLib/MathLib.h"
-#include "math/functions/polymorphism/TypeConversionFun.h"
-#include "math/functions/polymorphism/TypeConverter.h"
 #include "math/objects/ComplexNumber.h"
 #include "math/supportClasses/ResultFormatters.h"
 #include "utils/Errors.h"
@@ -202,27 +197,20 @@ MathValue AppController::valueTransform(const MathValue& value) {
 
 void AppController::initMathParser() {
   const MathSettings& math = deps_.settingsModel->math();
-  converter_ = std::make_unique<TypeConverter>();
-  TypeConversionFun::extend(*converter_);
-  context_ = createMathContext();
-  mathLib_ = std::make_unique<MathLib>(*context_, *converter_);
-  mathFun_ = std::make_unique<MathFun>(context_.get(), *mathLib_);
-  mathOperator_ = std::make_unique<MathOperator>(mathFun_.get());
-  mathTokenFactory_ = std::make_unique<PooledMathTokenFactory>();
-  lexer_ = std::make_unique<MathTokenLexer>(mathOperator_.get(), mathTokenFactory_.get());
-  lexer_->setLenientBracketChecking(math.lenientBracketChecking());
-  lexer_->setNumberAllowLeadingExp(math.numberAllowLeadingExp());
-  lexer_->setNumberAllowSoloRadix(math.numberAllowSoloRadix());
-  parser_ = std::make_unique<MathParser>(context_.get(), mathFun_.get(), mathOperator_.get(), lexer_.get(),
-                                         &AppController::valueTransform, mathTokenFactory_.get());
+  engine_ = std::make_unique<MathEngine>(createMathContext());
+  MathTokenLexer& lexer = engine_->lexer();
+  lexer.setLenientBracketChecking(math.lenientBracketChecking());
+  lexer.setNumberAllowLeadingExp(math.numberAllowLeadingExp());
+  lexer.setNumberAllowSoloRadix(math.numberAllowSoloRadix());
+  engine_->parser().setValueTransform(&AppController::valueTransform);
   tokenProvider_ = std::make_unique<FormulaTokenVectorMathTokenProvider>();
   formulaTokenFactory_ = std::make_unique<PooledFormulaTokenFactory>();
 
   Model& model = *deps_.model;
-  model.setMathParser(parser_.get());
+  model.setMathParser(&engine_->parser());
   model.setMathTokenProvider(tokenProvider_.get());
   model.setFormulaTokenFactory(formulaTokenFactory_.get());
-  syntaxChecker_->setMathParser(parser_.get());
+  syntaxChecker_->setMathParser(&engine_->parser());
   syntaxChecker_->setMathTokenProvider(tokenProvider_.get());
 }
 
@@ -230,6 +218,18 @@ void AppController::initModel() {
   initMathParser();
   clearAll();
   deps_.viewModel->setNullResult(std::make_shared<const MathExpression>(MathExpression::fromValue(0.0)));
+}
+
+MathParser* AppController::mathParser() const {
+  return engine_ ? &engine_->parser() : nullptr;
+}
+
+MathTokenLexer* AppController::lexer() const {
+  return engine_ ? &engine_->lexer() : nullptr;
+}
+
+MathContext* AppController::mathContext() const {
+  return engine_ ? &engine_->context() : nullptr;
 }
 
 NumberFormatter& AppController::getNumberFormatter(const ResultDisplayFormat& format) {
@@ -245,7 +245,7 @@ NumberFormatter& AppController::getNumberFormatter(const ResultDisplayFormat& fo
 // ---- clear commands ----
 
 void AppController::requireMathContext() const {
-  if (!context_) throw Error("The math context is made when the application controller starts.");
+  if (!engine_) throw Error("The math context is made when the application controller starts.");
 }
 
 void AppController::clearAll() {
@@ -274,7 +274,7 @@ void AppController::clearMode() {
 
 void AppController::clearMemory(bool clearAnswer) {
   requireMathContext();
-  context_->clearAllVariables();
+  engine_->context().clearAllVariables();
   deps_.model->setMemoryVariable(0.0);
   if (clearAnswer) deps_.model->setAnswerVariable(0.0);
 }

@@ -18,18 +18,14 @@ namespace abacor {
 class FormulaTokenVectorMathTokenProvider;
 class LiveSyntaxChecker;
 class MathContext;
-class MathFun;
-class MathLib;
-class MathOperator;
+class MathEngine;
 class MathParser;
 class MathTokenLexer;
 class NumberFormatter;
 class PooledFormulaTokenFactory;
-class PooledMathTokenFactory;
 class ReleaseNotesCheck;
 class ResultDisplayFormat;
 class ResultFormatters;
-class TypeConverter;
 struct EnumType;
 
 // The hub of the application. Started once by the front end, it applies the embedded and
@@ -70,7 +66,7 @@ class AppController : public EventDispatcher {
   AppController& operator=(const AppController&) = delete;
 
   const AppControllerDeps& deps() const { return deps_; }
-  bool isInitialized() const { return parser_ != nullptr; }
+  bool isInitialized() const { return engine_ != nullptr; }
 
   // Whether initialize switches every log level off (the app's choice); a front end that
   // shows its log keeps it on.
@@ -115,10 +111,13 @@ class AppController : public EventDispatcher {
   // 2); the same five objects serve the whole run. Only after "init".
   NumberFormatter& getNumberFormatter(const ResultDisplayFormat& format);
 
-  // The engine, once initialized (null before).
-  MathParser* mathParser() const { return parser_.get(); }
-  MathTokenLexer* lexer() const { return lexer_.get(); }
-  MathContext* mathContext() const { return context_.get(); }
+  // The engine (MathEngine on the context of createMathContext, the value filter
+  // valueTransform, the lexer following the math settings) and its parts, once initialized
+  // (null before).
+  MathEngine* engine() const { return engine_.get(); }
+  MathParser* mathParser() const;
+  MathTokenLexer* lexer() const;
+  MathContext* mathContext() const;
   LiveSyntaxChecker* syntaxChecker() const { return syntaxChecker_.get(); }
   PooledFormulaTokenFactory* formulaTokenFactory() const { return formulaTokenFactory_.get(); }
   TimerUtil& timers() { return timers_; }
@@ -140,14 +139,7 @@ class AppController : public EventDispatcher {
   double bracketMatchingDue_ = std::numeric_limits<double>::quiet_NaN();
   TimerHandle* bracketMatchingCall_ = nullptr;
 
-  std::unique_ptr<TypeConverter> converter_;
-  std::unique_ptr<MathContext> context_;
-  std::unique_ptr<MathLib> mathLib_;
-  std::unique_ptr<MathFun> mathFun_;
-  std::unique_ptr<MathOperator> mathOperator_;
-  std::unique_ptr<PooledMathTokenFactory> mathTokenFactory_;
-  std::unique_ptr<MathTokenLexer> lexer_;
-  std::unique_ptr<MathParser> parser_;
+  std::unique_ptr<MathEngine> engine_;
   std::unique_ptr<FormulaTokenVectorMathTokenProvider> tokenProvider_;
   std::unique_ptr<PooledFormulaTokenFactory> formulaTokenFactory_;
   std::unique_ptr<LiveSyntaxChecker> syntaxChecker_;

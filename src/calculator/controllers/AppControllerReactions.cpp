@@ -21,11 +21,11 @@ using SE = MathSettingsEventType;
 void AppController::subscribeReactions() {
   MathSettings& math = deps_.settingsModel->math();
   listen(math, SE::LENIENT_BRACKET_CHECKING_CHANGE,
-         [this, &math](const Event&) { lexer_->setLenientBracketChecking(math.lenientBracketChecking()); });
+         [this, &math](const Event&) { lexer()->setLenientBracketChecking(math.lenientBracketChecking()); });
   listen(math, SE::NUMBER_ALLOW_LEADING_EXP_CHANGE,
-         [this, &math](const Event&) { lexer_->setNumberAllowLeadingExp(math.numberAllowLeadingExp()); });
+         [this, &math](const Event&) { lexer()->setNumberAllowLeadingExp(math.numberAllowLeadingExp()); });
   listen(math, SE::NUMBER_ALLOW_SOLO_RADIX_CHANGE,
-         [this, &math](const Event&) { lexer_->setNumberAllowSoloRadix(math.numberAllowSoloRadix()); });
+         [this, &math](const Event&) { lexer()->setNumberAllowSoloRadix(math.numberAllowSoloRadix()); });
   subscribeModelReactions();
   subscribeViewModelReactions();
 }

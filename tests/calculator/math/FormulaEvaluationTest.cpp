@@ -5,29 +5,18 @@
 #include "calculator/math/lexers/FormulaTokenVectorMathTokenProvider.h"
 #include "calculator/math/tokens/MathTokenCache.h"
 #include "calculator/math/tokens/PooledFormulaTokenFactory.h"
-#include "math/MathContext.h"
-#include "math/expression/MathFun.h"
-#include "math/expression/MathOperator.h"
-#include "math/expression/MathParser.h"
-#include "math/expression/lexers/MathTokenLexer.h"
-#include "math/expression/tokens/PooledMathTokenFactory.h"
-#include "math/functions/mathLib/MathLib.h"
-#include "math/functions/polymorphism/TypeConversionFun.h"
+#include "math/expression/MathEngine.h"
 
 namespace abacor {
 namespace {
 
 class FormulaEvaluationTest : public ::testing::Test {
  protected:
-  MathContext context;
-  TypeConverter converter;
-  bool converterExtended_ = (TypeConversionFun::extend(converter), true);
-  MathLib lib{context, converter};
-  MathFun fun{&context, lib};
-  MathOperator ops{&fun};
-  PooledMathTokenFactory factory;
-  MathTokenLexer lexer{&ops, &factory};
-  MathParser parser{&context, &fun, &ops, &lexer, {}, &factory};
+  MathEngine engine;
+  MathContext& context = engine.context();
+  PooledMathTokenFactory& factory = engine.tokenFactory();
+  MathTokenLexer& lexer = engine.lexer();
+  MathParser& parser = engine.parser();
   MathTokenCache cache;
   PooledFormulaTokenFactory formulaFactory;
   FormulaTokenVectorMathTokenProvider provider{nullptr, &formulaFactory};

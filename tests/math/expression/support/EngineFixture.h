@@ -4,21 +4,13 @@
 
 #include <list>
 
-#include "math/MathContext.h"
-#include "math/expression/MathFun.h"
-#include "math/expression/MathOperator.h"
-#include "math/expression/MathParser.h"
-#include "math/expression/lexers/MathTokenLexer.h"
+#include "math/expression/MathEngine.h"
 #include "math/expression/support/ScriptedLexer.h"
-#include "math/expression/tokens/PooledMathTokenFactory.h"
-#include "math/functions/mathLib/MathLib.h"
-#include "math/functions/polymorphism/TypeConversionFun.h"
 
 namespace abacor::test {
 
-// The whole engine as the app builds it: context, converter, library, function table,
-// operator table, the token lexer and the parser on a pooled factory. Sources are written as
-// items of fillProvider with typed number characters.
+// The whole engine as the app builds it (MathEngine) on a default context. Sources are
+// written as items of fillProvider with typed number characters.
 class EngineFixture : public ::testing::Test {
  protected:
   EngineFixture() { context.setConstant("\u03C0", 3.141592653589793); }
@@ -31,15 +23,14 @@ class EngineFixture : public ::testing::Test {
   MathExpression eval(const std::string& line) { return parser.eval(source(line)); }
   bool allTokensReturned() const { return factory.createdCount() == factory.pooledCount(); }
 
-  MathContext context;
-  TypeConverter converter;
-  bool converterExtended_ = (TypeConversionFun::extend(converter), true);
-  MathLib lib{context, converter};
-  MathFun fun{&context, lib};
-  MathOperator ops{&fun};
-  PooledMathTokenFactory factory;
-  MathTokenLexer lexer{&ops, &factory};
-  MathParser parser{&context, &fun, &ops, &lexer, {}, &factory};
+  MathEngine engine;
+  MathContext& context = engine.context();
+  MathLib& lib = engine.mathLib();
+  MathFun& fun = engine.mathFun();
+  MathOperator& ops = engine.mathOperator();
+  PooledMathTokenFactory& factory = engine.tokenFactory();
+  MathTokenLexer& lexer = engine.lexer();
+  MathParser& parser = engine.parser();
 
  private:
   std::list<VectorTokenProvider> providers_;

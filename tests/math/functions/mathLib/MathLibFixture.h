@@ -6,8 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "math/functions/mathLib/MathLib.h"
-#include "math/functions/polymorphism/TypeConversionFun.h"
+#include "math/expression/MathEngine.h"
 #include "utils/Errors.h"
 
 namespace abacor {
@@ -15,8 +14,6 @@ namespace abacor {
 // A library on the default conversions with its own context (the application's tolerances).
 class MathLibFixture : public ::testing::Test {
  protected:
-  MathLibFixture() : lib(context, TypeConversionFun::extend(converter)) {}
-
   void mathic() { context.setFpMode(FPMode::MATHIC); }
 
   template <class E = Error, class Fn>
@@ -32,9 +29,10 @@ class MathLibFixture : public ::testing::Test {
   static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
   static constexpr double INF = std::numeric_limits<double>::infinity();
 
-  TypeConverter converter;
-  MathContext context;
-  MathLib lib;
+  MathEngine engine;
+  TypeConverter& converter = engine.converter();
+  MathContext& context = engine.context();
+  MathLib& lib = engine.mathLib();
 };
 
 }  // namespace abacor
