@@ -224,7 +224,6 @@ void Callout::draw() {
     content_->setGeometry(
         body_.adjusted(padding_.left, padding_.top, -padding_.right, -padding_.bottom).toRect());
   }
-  raise();
 }
 
 void Callout::paintEvent(QPaintEvent*) {

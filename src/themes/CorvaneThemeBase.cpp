@@ -111,6 +111,7 @@ void CorvaneThemeBase::initializeStyleProviders() {
   setStyle<kit::Label>(&CorvaneThemeBase::setLabelStyles);
   setStyleForName<kit::Button>(THEME_STYLE_NAME_ALERT_BUTTON_GROUP_BUTTON,
                                &CorvaneThemeBase::setAlertButtonGroupButtonStyles);
+  initializeControlStyleProviders();
 }
 
 void CorvaneThemeBase::setColoredButtonStates(kit::Button& button, const StateTextures& textures,

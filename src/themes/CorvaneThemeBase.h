@@ -1,17 +1,27 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "kit/ImageSkin.h"
 #include "kit/StyleProviders.h"
 #include "themes/StateSet.h"
 #include "themes/ThemeBase.h"
 
 namespace abacor::kit {
+class Alert;
 class Button;
+class ButtonGroup;
+class Callout;
 class Control;
+class Header;
 class Label;
 class Radio;
+class ScrollContainer;
+class SimpleScrollBar;
+class Slider;
+class TextCallout;
 class ToggleButton;
 }  // namespace abacor::kit
 
@@ -104,6 +114,7 @@ class CorvaneThemeBase : public ThemeBase {
   virtual void initializeGlobals();
   virtual void initializeStage();
   virtual void initializeStyleProviders();
+  void initializeControlStyleProviders();
 
   // Style functions of the standard controls.
   virtual void setButtonStyles(kit::Button& button);
@@ -111,6 +122,26 @@ class CorvaneThemeBase : public ThemeBase {
   virtual void setAlertButtonGroupButtonStyles(kit::Button& button);
   virtual void setRadioStyles(kit::Radio& radio);
   virtual void setLabelStyles(kit::Label& label);
+  virtual void setAlertStyles(kit::Alert& alert);
+  virtual void setAlertButtonGroupStyles(kit::ButtonGroup& group);
+  virtual void setAlertHeaderStyles(kit::Header& header);
+  virtual void setHeaderStyles(kit::Header& header);
+  virtual void setButtonGroupStyles(kit::ButtonGroup& group);
+  virtual void setButtonGroupButtonStyles(kit::Button& button);
+  virtual void setCalloutStyles(kit::Callout& callout);
+  virtual void setTextCalloutStyles(kit::TextCallout& callout);
+  virtual void setScrollContainerStyles(kit::ScrollContainer& container);
+  virtual void setSimpleScrollBarStyles(kit::SimpleScrollBar& bar);
+  // A scroll bar's thumb: a solid "text-disabled" bar scrollBarGutterSize thick, no label.
+  virtual void setSimpleScrollBarThumbStyles(kit::Button& thumb);
+  virtual void setSliderStyles(kit::Slider& slider);
+  virtual void setSliderThumbStyles(kit::Button& thumb);
+  virtual void setHorizontalSliderTrackStyles(kit::Button& track);
+  virtual void setVerticalSliderTrackStyles(kit::Button& track);
+  // A track half: the scheme's track textures at width × height, no label.
+  void setSliderTrackStyles(kit::Button& track, double width, double height);
+  // The image skin of a texture tinted by a scheme colour.
+  std::shared_ptr<kit::ImageSkin> tintedSkin(const std::string& texture, const char* colorKey) const;
 
   // Registers a style function for the slot of control class T (the default) or for a style
   // name in that slot; the function may take T or a base class of it.

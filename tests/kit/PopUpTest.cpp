@@ -160,6 +160,15 @@ TEST_F(PopUpTest, PopUpsStackInOrderAndTheTopModalOneIsTopLevel) {
   const QObjectList& kids = root.children();
   EXPECT_LT(kids.indexOf(first), kids.indexOf(popUps.overlayOf(second)));
   EXPECT_LT(kids.indexOf(popUps.overlayOf(second)), kids.indexOf(second));
+  // A callout opened before a modal pop-up stays under its overlay when it redraws.
+  auto* callout = TextCallout::show(popUps, "under", origin, CALLOUT_BOTTOM);
+  auto* modal = new Control;
+  popUps.addPopUp(modal, true);
+  callout->setText("still under");
+  validateNow();
+  EXPECT_LT(root.children().indexOf(callout), root.children().indexOf(popUps.overlayOf(modal)));
+  popUps.removePopUp(modal, true);
+  popUps.removePopUp(callout, true);
   delete second;  // leaves with its overlay
   EXPECT_EQ(popUps.popUpCount(), 2);
   EXPECT_TRUE(popUps.isTopLevelPopUp(first));

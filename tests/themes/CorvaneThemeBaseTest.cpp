@@ -5,9 +5,11 @@
 #include <QTest>
 
 #include "kit/Button.h"
+#include "kit/ImageSkin.h"
 #include "kit/Label.h"
 #include "kit/LayoutGroup.h"
 #include "kit/SkinPixmapCache.h"
+#include "kit/Slider.h"
 #include "kit/StyleProviders.h"
 #include "kit/ToggleButton.h"
 #include "kit/ValidationQueue.h"
@@ -119,11 +121,22 @@ TEST_F(CorvaneThemeBaseTest, SliderTrackTexturesFollowTheSchemeName) {
     const char* disabled;
   } rows[] = {{"solarized-dark", "_button-base02-selected", "_button-base01"},
               {"solarized-light", "_button-base2-selected", "_button-base1"},
-              {"sepia", "button-white", nullptr}};
+              {"sepia", "button-white", "button-white"}};
+  const std::string lightScheme(*EmbeddedResources::get("themes/corvane/colorSchemes/solarized-light.json"));
   for (const Row& r : rows) {
-    const StateTextures t = CorvaneThemeBase::sliderTrackTextures(r.scheme);
-    EXPECT_EQ(t.up, r.up) << r.scheme;
-    EXPECT_EQ(t.disabled.value_or(t.up), r.disabled ? r.disabled : r.up) << r.scheme;
+    kit::StyleProviders::reset();
+    CorvaneTestTheme theme(timers, ScreenInfo{}, r.scheme, lightScheme);
+    theme.load();
+    kit::Slider slider;
+    slider.setDirection(Qt::Horizontal);
+    show(slider, 200, 40);
+    for (kit::Button* track : {slider.minimumTrack(), slider.maximumTrack()}) {
+      auto* skin = dynamic_cast<const kit::ImageSkin*>(track->defaultSkin().get());
+      ASSERT_NE(skin, nullptr) << r.scheme;
+      EXPECT_EQ(skin->textureFor(kit::ControlState::Up), *theme.getTexture(r.up)) << r.scheme;
+      EXPECT_EQ(skin->textureFor(kit::ControlState::Disabled), *theme.getTexture(r.disabled)) << r.scheme;
+      EXPECT_EQ(skin->size(), QSizeF(theme.wideControlSize, theme.controlSize));
+    }
   }
 }
 

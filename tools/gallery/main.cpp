@@ -1,14 +1,18 @@
 // abacor-gallery: a developer tool that shows every styled control of the kit in the
 // calculator's theme, in either colour scheme. Not part of the app.
 //
-//   abacor-gallery                                   a window; F12 switches the scheme
+//   abacor-gallery                                   a window; F12 switches the scheme, A opens
+//                                                    a modal alert
 //   abacor-gallery --scheme solarized-light          start in that scheme
-//   abacor-gallery --screenshots DIR                 writes DIR/gallery-<scheme>.png for both
-//                                                    schemes and exits (works offscreen too)
+//   abacor-gallery --screenshots DIR                 writes DIR/gallery-<scheme>.png and
+//                                                    gallery-<scheme>-alert.png (a modal alert
+//                                                    over the page) for both schemes, then exits
+//                                                    (works offscreen too)
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
@@ -129,14 +133,7 @@ class Gallery : public LayoutGroup {
   }
 
   // The pop-ups open once the theme has styled the tree, so they measure with its fonts.
-  void openPopUps() {
-    auto* alert = new Alert;
-    alert->setTitle("Alert");
-    alert->setMessage("A message that wraps inside the alert's maximum width, over a tinted body.");
-    alert->setButtons({"Cancel", "OK"});
-    alert->setMaxWidth(320);
-    popUps_.addPopUp(alert, false, false);
-    alert->move(420, 150);
+  void openCallout() {
     auto* callout = new TextCallout;
     callout->setText("A text callout below its origin");
     callout->setOrigin(callOrigin_);
@@ -144,11 +141,23 @@ class Gallery : public LayoutGroup {
     callout->setCloseOnTouchBeganOutside(false);
     callout->showIn(popUps_);
   }
+  // A modal alert over the page (its overlay dims everything else); a button closes it.
+  void openAlert() {
+    Alert* alert = Alert::show(popUps_, "Alert",
+                               "A message that wraps inside the alert's maximum width, over a tinted body.",
+                               {"Cancel", "OK"});
+    alert->setMaxWidth(320);
+    alert_ = alert;
+  }
+  void closeAlert() {
+    if (alert_) alert_->close();
+  }
 
  private:
   PopUpManager popUps_;
   ToggleGroup angles_;
   Button* callOrigin_ = nullptr;
+  QPointer<Alert> alert_;
 };
 
 class GalleryWindow : public QWidget {
@@ -175,6 +184,7 @@ class GalleryWindow : public QWidget {
  protected:
   void resizeEvent(QResizeEvent*) override { gallery_->setGeometry(rect()); }
   void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_A) gallery_->openAlert();
     if (e->key() == Qt::Key_F12)
       setScheme(scheme_ == "solarized-dark" ? "solarized-light" : "solarized-dark");
   }
@@ -202,13 +212,22 @@ int screenshots(GalleryWindow& window, const QString& dir) {
     const std::size_t before = SkinPixmapCache::pixmapsCreated();
     window.setScheme(scheme);
     settle();
-    QString file = QDir(dir).filePath(QString("gallery-%1.png").arg(scheme));
-    QPixmap shot = window.grab();
-    if (!shot.save(file)) {
-      std::fprintf(stderr, "abacor-gallery: cannot write %s\n", qPrintable(file));
-      return 1;
+    for (bool alert : {false, true}) {
+      if (alert) {
+        window.gallery()->openAlert();
+        window.restyle();
+        settle();
+      }
+      QString file = QDir(dir).filePath(QString("gallery-%1%2.png").arg(scheme, alert ? "-alert" : ""));
+      if (!window.grab().save(file)) {
+        std::fprintf(stderr, "abacor-gallery: cannot write %s\n", qPrintable(file));
+        return 1;
+      }
+      std::printf("%s (%zu skin pixmaps made)\n", qPrintable(file),
+                  SkinPixmapCache::pixmapsCreated() - before);
     }
-    std::printf("%s (%zu skin pixmaps made)\n", qPrintable(file), SkinPixmapCache::pixmapsCreated() - before);
+    window.gallery()->closeAlert();
+    settle();
   }
   return 0;
 }
@@ -237,7 +256,7 @@ int main(int argc, char** argv) {
       timers, abacor::themes::ScreenInfo::forWindow(800, 640), "rounded", scheme.toStdString()));
   window.restyle();
   window.show();
-  window.gallery()->openPopUps();
+  window.gallery()->openCallout();
   window.restyle();
   if (options.isSet("screenshots")) return screenshots(window, options.value("screenshots"));
   return app.exec();

@@ -2,12 +2,17 @@
 
 #include <memory>
 
+#include "calculator/ui/Main.h"
+#include "calculator/ui/themes/MainViewLayout.h"
+#include "kit/Alert.h"
 #include "kit/Button.h"
+#include "kit/Callout.h"
 #include "kit/ColorSkin.h"
 #include "kit/Label.h"
 #include "kit/LayoutGroup.h"
 #include "kit/LinearLayout.h"
 #include "kit/Radio.h"
+#include "kit/TextCallout.h"
 #include "kit/ToggleButton.h"
 #include "utils/Errors.h"
 
@@ -94,6 +99,9 @@ void AbacorCorvaneThemeBase::initializeStyleProviders() {
   setStyleForName<kit::Label>(RESULT_X10_LABEL, &Self::setResultX10LabelStyles);
   setStyleForName<kit::Label>(RESULT_EXPONENT_LABEL, &Self::setResultExponentLabelStyles);
   setStyleForName<kit::Button>(FORMULA_EDITOR_SCROLLBAR_THUMB, &Self::setFormulaEditorScrollBarThumbStyles);
+  setStyle<Main>(&Self::setMainViewStyles);
+  setStyleForName<kit::Alert>(CHANGE_LOG_ALERT, &Self::setChangeLogAlertStyles);
+  setStyleForName<kit::TextCallout>(FORMULA_ERROR_CALLOUT, &Self::setFormulaErrorCalloutStyles);
 }
 
 void AbacorCorvaneThemeBase::setKeyStyles(kit::Button& key, int fontSize) {
@@ -130,7 +138,17 @@ void AbacorCorvaneThemeBase::setSmallestFontKeyStyles(kit::Button& key) {
   setButtonFonts(key, keypadFunButtonFontSizeSub2);
 }
 
+void AbacorCorvaneThemeBase::setMainViewStyles(kit::LayoutGroup& main) {
+  main.setBackgroundSkin(std::make_shared<kit::ColorSkin>(getQColor("main-background")));
+  main.setLayout(std::make_shared<MainViewLayout>(mainPadding, displayKeypadSpacing));
+}
+
 void AbacorCorvaneThemeBase::setKeypadGridStyles(kit::LayoutGroup& grid) {
+  // The two grids share the keypad's height r : 1 (function : main).
+  kit::LayoutData data = grid.layoutData();
+  const double mainShare = mainKeypadPercentHeight();
+  data.percentHeight = grid.hasStyleName(KEYPAD_MAIN_GRID) ? mainShare : 100 - mainShare;
+  grid.setLayoutData(data);
   auto layout = std::make_shared<kit::VerticalLayout>();
   layout->setGap(keypadButtonVerticalGap);
   layout->setHorizontalAlign(kit::HorizontalAlign::Justify);
@@ -172,6 +190,22 @@ void AbacorCorvaneThemeBase::setFormulaEditorScrollBarThumbStyles(kit::Button& t
   thumb.setDefaultSkin(
       std::make_shared<kit::ColorSkin>(getQColor("formula-editor-scroll-bar-thumb"), QSizeF(side, side)));
   thumb.setHasLabel(false);
+}
+
+void AbacorCorvaneThemeBase::setChangeLogAlertStyles(kit::Alert& alert) {
+  setAlertStyles(alert);
+  const QSize screen = alert.window() != &alert ? alert.window()->size() : alert.size();
+  const int margin = scaleValue(20);
+  alert.setMaxWidth(std::max(0, screen.width() - margin));
+  alert.setMaxHeight(std::max(0, screen.height() - margin));
+}
+
+void AbacorCorvaneThemeBase::setFormulaErrorCalloutStyles(kit::TextCallout& callout) {
+  setTextCalloutStyles(callout);
+  callout.setSupportedPositions(kit::CALLOUT_BOTTOM);
+  callout.setCloseOnTouchBeganOutside(false);
+  callout.setCloseOnTouchEndedOutside(false);
+  callout.setWordWrap(true);
 }
 
 }  // namespace abacor

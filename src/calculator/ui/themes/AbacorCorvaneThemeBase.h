@@ -5,7 +5,9 @@
 #include "themes/CorvaneThemeBase.h"
 
 namespace abacor::kit {
+class Alert;
 class LayoutGroup;
+class TextCallout;
 }  // namespace abacor::kit
 
 namespace abacor {
@@ -42,6 +44,10 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   static constexpr const char* CARET_REPLACE = "abacor-caret-replace";
   static constexpr const char* CHANGE_LOG_ALERT = "abacor-change-log-alert";
   static constexpr const char* FORMULA_ERROR_CALLOUT = "abacor-formula_error-callout";
+
+  // The root view: a solid "main-background", the display at the top and the keypad below it
+  // (MainViewLayout).
+  virtual void setMainViewStyles(kit::LayoutGroup& main);
 
   AbacorCorvaneThemeBase(TimerUtil& timers, themes::ScreenInfo screen, std::string styleName,
                          std::string colorSchemeName, bool scaleToDensity = true, int designDensity = 0);
@@ -94,6 +100,10 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   virtual void setResultX10LabelStyles(kit::Label& label);
   virtual void setResultExponentLabelStyles(kit::Label& label);
   virtual void setFormulaEditorScrollBarThumbStyles(kit::Button& thumb);
+  // The release notes: the alert look, then at most the window's size less 20 scaled pixels.
+  virtual void setChangeLogAlertStyles(kit::Alert& alert);
+  // The error callout: opens only below its token, stays open on touches elsewhere, wraps.
+  virtual void setFormulaErrorCalloutStyles(kit::TextCallout& callout);
 };
 
 }  // namespace abacor
