@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "calculator/ui/Main.h"
+#include "calculator/ui/themes/MainViewLayout.h"
 #include "kit/Alert.h"
 #include "kit/Button.h"
 #include "kit/Callout.h"
@@ -97,6 +99,7 @@ void AbacorCorvaneThemeBase::initializeStyleProviders() {
   setStyleForName<kit::Label>(RESULT_X10_LABEL, &Self::setResultX10LabelStyles);
   setStyleForName<kit::Label>(RESULT_EXPONENT_LABEL, &Self::setResultExponentLabelStyles);
   setStyleForName<kit::Button>(FORMULA_EDITOR_SCROLLBAR_THUMB, &Self::setFormulaEditorScrollBarThumbStyles);
+  setStyle<Main>(&Self::setMainViewStyles);
   setStyleForName<kit::Alert>(CHANGE_LOG_ALERT, &Self::setChangeLogAlertStyles);
   setStyleForName<kit::TextCallout>(FORMULA_ERROR_CALLOUT, &Self::setFormulaErrorCalloutStyles);
 }
@@ -135,7 +138,17 @@ void AbacorCorvaneThemeBase::setSmallestFontKeyStyles(kit::Button& key) {
   setButtonFonts(key, keypadFunButtonFontSizeSub2);
 }
 
+void AbacorCorvaneThemeBase::setMainViewStyles(kit::LayoutGroup& main) {
+  main.setBackgroundSkin(std::make_shared<kit::ColorSkin>(getQColor("main-background")));
+  main.setLayout(std::make_shared<MainViewLayout>(mainPadding, displayKeypadSpacing));
+}
+
 void AbacorCorvaneThemeBase::setKeypadGridStyles(kit::LayoutGroup& grid) {
+  // The two grids share the keypad's height r : 1 (function : main).
+  kit::LayoutData data = grid.layoutData();
+  const double mainShare = mainKeypadPercentHeight();
+  data.percentHeight = grid.hasStyleName(KEYPAD_MAIN_GRID) ? mainShare : 100 - mainShare;
+  grid.setLayoutData(data);
   auto layout = std::make_shared<kit::VerticalLayout>();
   layout->setGap(keypadButtonVerticalGap);
   layout->setHorizontalAlign(kit::HorizontalAlign::Justify);

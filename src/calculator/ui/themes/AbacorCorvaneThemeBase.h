@@ -45,6 +45,10 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   static constexpr const char* CHANGE_LOG_ALERT = "abacor-change-log-alert";
   static constexpr const char* FORMULA_ERROR_CALLOUT = "abacor-formula_error-callout";
 
+  // The root view: a solid "main-background", the display at the top and the keypad below it
+  // (MainViewLayout).
+  virtual void setMainViewStyles(kit::LayoutGroup& main);
+
   AbacorCorvaneThemeBase(TimerUtil& timers, themes::ScreenInfo screen, std::string styleName,
                          std::string colorSchemeName, bool scaleToDensity = true, int designDensity = 0);
 

@@ -6,6 +6,8 @@
 #include "kit/Alert.h"
 #include "kit/Button.h"
 #include "kit/ImageSkin.h"
+#include "kit/LayoutGroup.h"
+#include "kit/LinearLayout.h"
 #include "kit/PopUpManager.h"
 #include "kit/SkinPixmapCache.h"
 #include "kit/StyleProviders.h"
@@ -79,6 +81,38 @@ TEST_F(AbacorCorvaneThemeTest, DimensionsAndKeypadProportions) {
   EXPECT_NEAR(theme->mainKeypadPercentHeight(), 52.56, 0.01);
   EXPECT_EQ(theme->keypadFunButtonFontSizeSub1, 11);
   EXPECT_EQ(theme->keypadFunButtonFontSizeSub2, 9);
+}
+
+TEST_F(AbacorCorvaneThemeTest, TheMainGridIsSlightlyTallerThanTheFunctionGrid) {
+  auto theme = loaded("rounded", "solarized-dark");
+  kit::LayoutGroup keypad;
+  auto column = std::make_shared<kit::VerticalLayout>();
+  column->setHorizontalAlign(kit::HorizontalAlign::Justify);
+  column->setGap(theme->keypadMainFunSpacing);
+  keypad.setLayout(column);
+  kit::LayoutGroup* grids[2];
+  const char* names[2][2] = {{Base::KEYPAD_FUN_GRID, Base::KEYPAD_FUN_ROW},
+                             {Base::KEYPAD_MAIN_GRID, Base::KEYPAD_MAIN_ROW}};
+  for (int g = 0; g < 2; ++g) {
+    grids[g] = new kit::LayoutGroup;
+    grids[g]->addStyleName(names[g][0]);
+    for (int r = 0; r < 2; ++r) {
+      auto* row = new kit::LayoutGroup;
+      row->addStyleName(names[g][1]);
+      for (int k = 0; k < 3; ++k) {
+        auto* key = new kit::Button("1");
+        key->addStyleName(g == 0 ? Base::KEYPAD_FUN_BUTTON : Base::KEYPAD_MAIN_BUTTON);
+        row->addChild(key);
+      }
+      grids[g]->addChild(row);
+    }
+    keypad.addChild(grids[g]);
+  }
+  show(keypad, 300, 402);
+  const double fun = grids[0]->height(), main = grids[1]->height();
+  EXPECT_GT(main, fun);
+  EXPECT_NEAR(fun / main, 0.90254, 0.01);
+  EXPECT_NEAR(fun + main + theme->keypadMainFunSpacing, 402, 1);
 }
 
 TEST_F(AbacorCorvaneThemeTest, SchemeToggleTurnsFunctionKeysToLightTexturesAndMainKeysToLightTints) {
