@@ -5,10 +5,12 @@
 #include "calculator/keypad/KeyActionWords.h"
 #include "calculator/keypad/KeypadState.h"
 #include "calculator/math/tokens/MathTokenCache.h"
+#include "calculator/ui/FormulaClipboard.h"
 #include "calculator/ui/controls/Caret.h"
 #include "calculator/ui/controls/Display.h"
 #include "calculator/ui/controls/FormulaEditor.h"
 #include "calculator/ui/controls/Keypad.h"
+#include "calculator/ui/popups/FormulaErrorCalloutController.h"
 #include "calculator/ui/popups/PopUpController.h"
 #include "calculator/ui/themes/ThemeController.h"
 #include "debug/Logger.h"
@@ -39,6 +41,7 @@ Main::Main(IScheduler& scheduler, std::shared_ptr<IStorageService> storage, QWid
 
 Main::~Main() {
   // The views go before the controllers and models they listen to.
+  clipboard_.reset();
   delete keypad_;
   delete display_;
   themeController_.reset();
@@ -90,6 +93,13 @@ void Main::onThemeInit() {
   fill.percentHeight = 100;
   keypad_->setLayoutData(fill);
   addChild(keypad_);
+  // An unreadable paste points the error callout at the formula row; the next edit closes it.
+  clipboard_ = std::make_unique<FormulaClipboard>(
+      *this, *appController_, *keypadController_, model_, viewModel_, [this](const std::string& message) {
+        popUpController_->formulaErrorCalloutController().show(message, display_->formulaEditor(),
+                                                               *popUpController_->popUpManager());
+      });
+  clipboard_->attachContextMenu(*display_);
   keypadState_->addEventListener(KeypadState::CHANGE, [this](const Event&) { describeKeys(); });
   describeKeys();
   applyCaretSuspension();

@@ -21,6 +21,7 @@
 namespace abacor {
 
 class Display;
+class FormulaClipboard;
 class Keypad;
 class KeypadState;
 class PopUpController;
@@ -77,6 +78,9 @@ class Main : public kit::LayoutGroup {
   KeypadState* keypadState() { return keypadState_.get(); }
   Display* display() { return display_; }
   Keypad* keypad() { return keypad_; }
+  // Paste and copy (Ctrl+V, Shift+Insert, Ctrl+Shift+C, Ctrl+Shift+X, the display's context
+  // menu); null until the views exist.
+  FormulaClipboard* clipboard() { return clipboard_.get(); }
 
  private:
   IScheduler& scheduler_;
@@ -97,6 +101,7 @@ class Main : public kit::LayoutGroup {
   std::unique_ptr<KeypadController> keypadController_;
   std::unique_ptr<DisplayController> displayController_;
   std::unique_ptr<KeypadState> keypadState_;
+  std::unique_ptr<FormulaClipboard> clipboard_;
   Display* display_ = nullptr;
   Keypad* keypad_ = nullptr;
   bool suspended_ = false;

@@ -18,8 +18,13 @@
 #include "calculator/support/SessionTokens.h"
 #include "calculator/ui/FormulaClipboard.h"
 #include "calculator/ui/Main.h"
+#include "calculator/ui/controls/Display.h"
+#include "calculator/ui/controls/FormulaEditor.h"
+#include "calculator/ui/popups/FormulaErrorCalloutController.h"
+#include "calculator/ui/popups/PopUpController.h"
 #include "io/FileStorageService.h"
 #include "io/support/TempDir.h"
+#include "kit/TextCallout.h"
 #include "support/LogCapture.h"
 #include "utils/timer/ManualScheduler.h"
 
@@ -32,15 +37,16 @@ class FormulaClipboardTest : public ::testing::Test {
   TempDir dir;
   ManualScheduler scheduler;
   Main main{scheduler, std::make_shared<FileStorageService>(dir.path())};
-  std::vector<std::string> errors;
-  std::unique_ptr<FormulaClipboard> clipboard;
+  FormulaClipboard* clipboard = nullptr;
 
   void SetUp() override {
     main.start();
     ASSERT_NE(main.keypadController(), nullptr);
-    clipboard = std::make_unique<FormulaClipboard>(main, main.appController(), *main.keypadController(),
-                                                   main.model(), main.viewModel(),
-                                                   [this](const std::string& e) { errors.push_back(e); });
+    clipboard = main.clipboard();
+    ASSERT_NE(clipboard, nullptr);
+  }
+  kit::TextCallout* errorCallout() {
+    return main.popUpController().formulaErrorCalloutController().callout();
   }
   static void setClipboard(const char* text) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
@@ -65,19 +71,28 @@ TEST_F(FormulaClipboardTest, TheChordsPasteAndCopyThroughTheClipboard) {
   main.keypadController()->equals();
   QTest::keyClick(&main, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(clipboardText(), "3");
-  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(errorCallout(), nullptr);
 }
 
 TEST_F(FormulaClipboardTest, AnUnreadablePasteShowsTheReadersErrorAndChangesNothing) {
+  main.resize(300, 400);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   setClipboard("1+");
   clipboard->paste();
   int tokensChanges = 0;
   main.model().addEventListener("tokensChange", [&](const Event&) { ++tokensChanges; });
   setClipboard("2+sine(30)");
   clipboard->paste();
-  EXPECT_EQ(errors, std::vector<std::string>{"Unknown name \"sine\" at column 3."});
+  ASSERT_NE(errorCallout(), nullptr);
+  EXPECT_TRUE(errorCallout()->text().contains("Unknown name \"sine\" at column 3"));
   EXPECT_EQ(tokensChanges, 0);
   EXPECT_EQ(shownFormula(main.model()), "1 +");
+  // The callout points at the formula row and goes with the next edit.
+  setClipboard("2");
+  clipboard->paste();
+  EXPECT_EQ(shownFormula(main.model()), "1 + 2");
+  EXPECT_EQ(errorCallout(), nullptr);
 }
 
 TEST_F(FormulaClipboardTest, TheContextMenuOffersTheSameThreeAndInputMustBeEnabled) {

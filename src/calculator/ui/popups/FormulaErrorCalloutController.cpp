@@ -11,9 +11,13 @@ namespace abacor {
 FormulaErrorCalloutController::FormulaErrorCalloutController(ViewModel& viewModel)
     : viewModel_(viewModel),
       factory_(FactoryFactory::createTextCalloutFactory(QString::fromLatin1(CALLOUT_STYLE_NAME))) {
-  subscriptions_.on(viewModel_, ViewModelEventType::DISPLAY_STATE_CHANGE, [this] {
+  auto closeUnlessError = [this] {
     if (viewModel_.displayState() != &DisplayState::ERROR) close();
-  });
+  };
+  subscriptions_.on(viewModel_, ViewModelEventType::DISPLAY_STATE_CHANGE, closeUnlessError);
+  // A callout opened while editing (an unreadable paste) goes with the next edit, which
+  // always moves the caret; an evaluation error keeps its callout until the state changes.
+  subscriptions_.on(viewModel_, ViewModelEventType::CARET_INDEX_CHANGE, closeUnlessError);
 }
 
 FormulaErrorCalloutController::~FormulaErrorCalloutController() {

@@ -17,7 +17,8 @@ class PopUpManager;
 
 // The error callout under the token where evaluation failed: at most one is open; a new error
 // replaces it; it closes when the display leaves the error state (by editing or clearing) and
-// stays open while the user touches elsewhere. The message is shortened by
+// stays open while the user touches elsewhere. Shown while editing (an unreadable paste), it
+// closes with the next edit. The message is shortened by
 // ErrorMessageShaper ("Mismatched right parenthesis." → "Mismatched parenthesis"). The callout
 // opens below its origin only and wraps its text (the theme may set the same again).
 class FormulaErrorCalloutController {
