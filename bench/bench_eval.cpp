@@ -20,6 +20,7 @@
 #include "io/MemoryStorageService.h"
 #include "math/expression/MathEngine.h"
 #include "support/AllocCounter.h"
+#include "support/TypedFormulas.h"
 #include "utils/Errors.h"
 
 namespace {
@@ -152,32 +153,8 @@ void BM_muparser_formulas(benchmark::State& state) {
 }
 BENCHMARK(BM_muparser_formulas);
 
-// The same formulas typed on the keyboard as the command line types them, one per formula of
-// FORMULAS: "s" is sin, "c" cos, "t" tan, "l" ln, "g" log10, Alt+Q the square root, Ctrl+L
-// expE, "i" then "t" arctan, "x" and "z" max and min (which bring their own "("). There is no
-// key for abs, so max(−7,−8) of the same shape stands in for abs(−7).
-const char* const TYPED_FORMULAS[] = {
-    "2+3*4",
-    "(1+2)*(3+4)",
-    "s30",
-    "c(60)+s(30)",
-    "1/2+1/3+1/4",
-    "3.14159*2.5^2",
-    "l(10)*g(1000)",
-    "<Alt+Q>(2)*<Alt+Q>(8)",
-    "x1,5,3)+z4,2)",
-    "2^10-1000",
-    "t(45)*c(0)",
-    "(2+3)*(4-1)/5",
-    "1.5e3+2.5e-2",
-    "x-7,-8)+0.5",
-    "<Ctrl+L>(1)^2",
-    "it(1)*4",
-    "100*(1+0.05)^10",
-    "9.81*12.5^2/2",
-    "<Alt+Q>(3^2+4^2)",
-    "((1.25+2.75)*3-4/2)^2+s(30)*c(60)-<Alt+Q>(144)+17",
-};
+// The same formulas typed on the keyboard, shared with the benchmarks of the views.
+using bench::TYPED_FORMULAS;
 static_assert(std::size(TYPED_FORMULAS) == FORMULA_COUNT);
 constexpr std::size_t ABS_STAND_IN = 13;
 

@@ -1,0 +1,207 @@
+// The views on the key path: the keys of the typed formulas of BM_app_type_eval sent as Qt key
+// events to a shown window holding the display above the keypad, each followed by the
+// validation and the repaint it causes (only what changed is drawn), against one repaint of
+// the whole window. Reports heap allocations per key: all of them (the calculator's included),
+// those of the views' validation pass (the formula editor reuses its cells and texts) and
+// those of Qt's repaint of the marked regions.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "calculator/controllers/DisplayController.h"
+#include "calculator/keypad/KeyCode.h"
+#include "calculator/session/CalculatorSession.h"
+#include "calculator/session/KeyLine.h"
+#include "calculator/ui/controls/Caret.h"
+#include "calculator/ui/controls/Display.h"
+#include "calculator/ui/controls/FormulaEditor.h"
+#include "calculator/ui/controls/FormulaTokenListItemRenderer.h"
+#include "calculator/ui/controls/Keypad.h"
+#include "calculator/ui/popups/PopUpController.h"
+#include "io/MemoryStorageService.h"
+#include "kit/Button.h"
+#include "kit/FontLibrary.h"
+#include "kit/Label.h"
+#include "kit/LinearLayout.h"
+#include "kit/StyleProviders.h"
+#include "kit/ValidationQueue.h"
+#include "support/AllocCounter.h"
+#include "support/TypedFormulas.h"
+
+namespace abacor {
+namespace {
+
+// Fonts on the labels, cells and keys, the caret's text: enough look for real text drawing.
+// The formats are made once and copied, as a theme's cached formats are.
+void installLook() {
+  using kit::StyleProviders;
+  static const kit::TextFormat text(kit::FontLibrary::FAMILY, 16, QColor(0x586e75));
+  static const kit::TextFormat cell(kit::FontLibrary::FAMILY, 22, QColor(0x268bd2));
+  static const kit::TextFormat caretText(kit::FontLibrary::FAMILY, 22, QColor(0xdc322f));
+  static const QString insertCaret = QStringLiteral("▏");
+  StyleProviders::forClass<kit::Label>().setDefaultStyleFunction(
+      [](kit::Control& c) { static_cast<kit::Label&>(c).setTextFormat(text); });
+  StyleProviders::forClass<FormulaTokenListItemRenderer>().setDefaultStyleFunction(
+      [](kit::Control& c) { static_cast<kit::Label&>(c).setTextFormat(cell); });
+  StyleProviders::forClass<Caret>().setFunctionForStyleName(Caret::STYLE_NAME_INSERT, [](kit::Control& c) {
+    auto& label = static_cast<kit::Label&>(c);
+    label.setTextFormat(caretText);
+    label.setText(insertCaret);
+  });
+  StyleProviders::forClass<kit::Button>().setDefaultStyleFunction([](kit::Control& c) {
+    auto& b = static_cast<kit::Button&>(c);
+    b.setFontStyles(text);
+    b.setPadding(kit::Padding::all(4));
+  });
+}
+
+// A key-down as the window system would send it, from a shortcut code (US layout).
+QKeyEvent keyEventOf(int code) {
+  const int key = code & 0xFF;
+  Qt::KeyboardModifiers modifiers;
+  if (code & KeyCode::CTRL_KEY) modifiers |= Qt::ControlModifier;
+  if (code & KeyCode::ALT_KEY) modifiers |= Qt::AltModifier;
+  if (code & KeyCode::SHIFT_KEY) modifiers |= Qt::ShiftModifier;
+  int qtKey = key;  // digits and letters are the same codes
+  switch (key) {
+    case KeyCode::ENTER:
+      qtKey = Qt::Key_Return;
+      break;
+    case KeyCode::EQUALS:
+      qtKey = Qt::Key_Equal;
+      break;
+    case KeyCode::COMMA:
+      qtKey = Qt::Key_Comma;
+      break;
+    case KeyCode::MINUS:
+      qtKey = Qt::Key_Minus;
+      break;
+    case KeyCode::PERIOD:
+      qtKey = Qt::Key_Period;
+      break;
+    case KeyCode::SLASH:
+      qtKey = Qt::Key_Slash;
+      break;
+    default:
+      break;
+  }
+  return QKeyEvent(QEvent::KeyPress, qtKey, modifiers);
+}
+
+class ViewBench {
+ public:
+  ViewBench()
+      : session_(std::make_shared<MemoryStorageService>()),
+        popUps_(session_.model(), session_.viewModel(), &session_.settingsModel()),
+        displayController_(session_.model(), session_.viewModel()) {
+    installLook();
+    auto column = std::make_shared<kit::VerticalLayout>();
+    column->setHorizontalAlign(kit::HorizontalAlign::Justify);
+    column->setPadding(kit::Padding::all(8));
+    column->setGap(8);
+    window_.setLayout(column);
+    popUps_.setRoot(&window_);
+    started_ = session_.start();
+    if (!started_) return;
+    popUps_.setAppController(session_.appController());
+    display_ = new Display(session_.model(), session_.viewModel(), &session_.settingsModel(),
+                           displayController_, popUps_);
+    window_.addChild(display_);
+    window_.addChild(new Keypad(session_.keypad()));
+    window_.resize(480, 720);
+    window_.show();
+    kit::validateNow();
+    QCoreApplication::processEvents();
+    for (const char* typed : bench::TYPED_FORMULAS) {
+      for (int code : KeyLine::parse(typed).codes) keys_.push_back(code);
+      keys_.push_back(KeyCode::ENTER);
+    }
+  }
+  ~ViewBench() { kit::StyleProviders::reset(); }
+
+  bool started() const { return started_; }
+  std::size_t keyCount() const { return keys_.size(); }
+  QWidget& window() { return window_; }
+
+  // One key: its event, the delayed work of the calculator, then the frame it causes: the
+  // validation pass of the views and the repaint of what they marked.
+  void press(std::size_t i) {
+    QKeyEvent event = keyEventOf(keys_[i]);
+    QApplication::sendEvent(&window_, &event);
+    session_.settle();
+    const std::uint64_t before = bench::allocationCount();
+    kit::validateNow();
+    const std::uint64_t validated = bench::allocationCount();
+    QCoreApplication::sendPostedEvents(&window_, QEvent::UpdateRequest);
+    validateAllocations_ += validated - before;
+    paintAllocations_ += bench::allocationCount() - validated;
+    if (i + 1 == keys_.size()) session_.appController().clearHistory();
+  }
+  std::uint64_t validateAllocations() const { return validateAllocations_; }
+  std::uint64_t paintAllocations() const { return paintAllocations_; }
+
+ private:
+  CalculatorSession session_;
+  PopUpController popUps_;
+  DisplayController displayController_;
+  kit::LayoutGroup window_;
+  Display* display_ = nullptr;
+  bool started_ = false;
+  std::vector<int> keys_;
+  std::uint64_t validateAllocations_ = 0;
+  std::uint64_t paintAllocations_ = 0;
+};
+
+void BM_view_key(benchmark::State& state) {
+  ViewBench bench;
+  if (!bench.started()) {
+    state.SkipWithError("the calculator did not start");
+    return;
+  }
+  // Warm: every formula once, so every cell and every text exists.
+  for (std::size_t i = 0; i < bench.keyCount(); ++i) bench.press(i);
+  std::size_t i = 0;
+  const std::uint64_t validateBefore = bench.validateAllocations();
+  const std::uint64_t paintBefore = bench.paintAllocations();
+  const std::uint64_t before = bench::allocationCount();
+  for (auto _ : state) {
+    bench.press(i);
+    if (++i == bench.keyCount()) i = 0;
+  }
+  const double keys = static_cast<double>(state.iterations());
+  state.counters["allocs/key"] = static_cast<double>(bench::allocationCount() - before) / keys;
+  state.counters["validateAllocs/key"] =
+      static_cast<double>(bench.validateAllocations() - validateBefore) / keys;
+  state.counters["paintAllocs/key"] = static_cast<double>(bench.paintAllocations() - paintBefore) / keys;
+}
+BENCHMARK(BM_view_key);
+
+void BM_view_full_repaint(benchmark::State& state) {
+  ViewBench bench;
+  if (!bench.started()) {
+    state.SkipWithError("the calculator did not start");
+    return;
+  }
+  for (std::size_t i = 0; i < 20; ++i) bench.press(i);  // a formula on the display
+  for (auto _ : state) bench.window().repaint();
+}
+BENCHMARK(BM_view_full_repaint);
+
+}  // namespace
+}  // namespace abacor
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("QT_SCALE_FACTOR", "1", 1);
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  abacor::kit::FontLibrary::registerFonts();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

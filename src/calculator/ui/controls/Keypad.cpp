@@ -1,0 +1,210 @@
+#include "calculator/ui/controls/Keypad.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include "calculator/keypad/KeyActionTable.h"
+#include "calculator/keypad/KeyActionWords.h"
+#include "calculator/ui/popups/DigitsPopUp.h"
+#include "kit/Button.h"
+#include "kit/LinearLayout.h"
+#include "kit/Radio.h"
+#include "kit/ToggleButton.h"
+#include "kit/ToggleGroup.h"
+
+namespace abacor {
+
+namespace {
+
+// The keys whose label, selection or enabled state follow the keypad state.
+constexpr std::string_view DYNAMIC_KEYS[] = {
+    "funSin",
+    "funCos",
+    "funTan",
+    "rdfNorm1",
+    "rdfFix",
+    "rdfSci",
+    "rdfEng",
+    "toggleInsertMode",
+    "toggleInverseTrigMode",
+    "toggleHyperbolicTrigMode",
+    "moveCaretLeft",
+    "moveCaretRight",
+    "gotoHistoryPrev",
+    "gotoHistoryNext",
+};
+constexpr std::string_view TRIG_KEYS[] = {"funSin", "funCos", "funTan"};
+
+std::shared_ptr<kit::LinearLayout> column() {
+  auto layout = std::make_shared<kit::VerticalLayout>();
+  layout->setHorizontalAlign(kit::HorizontalAlign::Justify);
+  return layout;
+}
+
+QString qt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+// The keys' states as a part of the keypad that draws nothing: validating it updates the keys
+// that changed, without repainting the keypad.
+class Keypad::KeyStates : public kit::Control {
+ public:
+  explicit KeyStates(Keypad& keypad) : kit::Control(&keypad), keypad_(keypad) {
+    setTouchable(false);
+    setIncludeInLayout(false);
+    hide();
+  }
+
+ protected:
+  void draw() override { keypad_.updateKeys(); }
+
+ private:
+  Keypad& keypad_;
+};
+
+Keypad::Keypad(KeypadState& state, QWidget* parent) : kit::LayoutGroup(parent), state_(state) {}
+
+Keypad::Keypad(const Model& model, ViewModel& viewModel, IKeypadController& controller, MathTokenCache& cache,
+               QWidget* parent)
+    : kit::LayoutGroup(parent),
+      ownState_(std::make_unique<KeypadState>(model, viewModel, controller, cache)),
+      state_(*ownState_) {}
+
+Keypad::~Keypad() {
+  if (filtering_) qApp->removeEventFilter(this);
+  state_.removeEventListener(changeListener_);
+}
+
+void Keypad::initialize() {
+  setLayout(column());
+  funKeypad_ = makeGrid(KeyActionTable::CHILD_STYLE_NAME_KEYPAD_BUTTON_FUN_GRID);
+  mainKeypad_ = makeGrid(KeyActionTable::CHILD_STYLE_NAME_KEYPAD_BUTTON_MAIN_GRID);
+  formatGroup_ = new kit::ToggleGroup(this);
+  auto addRow = [this](kit::LayoutGroup* grid, const char* rowStyle, auto& labels) {
+    auto* row = new kit::LayoutGroup(grid);
+    row->addStyleName(QString::fromLatin1(rowStyle));
+    auto layout = std::make_shared<kit::HorizontalLayout>();
+    layout->setDistributeSizes(true);
+    row->setLayout(layout);
+    for (std::string_view id : labels) row->addChild(makeKey(*KeyActionTable::find(id)));
+    grid->addChild(row);
+  };
+  for (const auto& row : KeyActionTable::funLayout())
+    addRow(funKeypad_, KeyActionTable::CHILD_STYLE_NAME_KEYPAD_BUTTON_FUN_ROW, row);
+  for (const auto& row : KeyActionTable::mainLayout())
+    addRow(mainKeypad_, KeyActionTable::CHILD_STYLE_NAME_KEYPAD_BUTTON_MAIN_ROW, row);
+  addChild(funKeypad_);
+  addChild(mainKeypad_);
+  for (std::string_view id : DYNAMIC_KEYS) dynamicKeys_.push_back({id, keys_.at(id), std::string()});
+  // Key-downs start or stop with the state at once; the keys follow in the next pass.
+  keyStates_ = new KeyStates(*this);
+  changeListener_ = state_.addEventListener(KeypadState::CHANGE, [this](const Event&) {
+    updateKeyboard();
+    keyStates_->invalidate(INVALIDATION_FLAG_DATA);
+  });
+  updateKeyboard();
+}
+
+kit::LayoutGroup* Keypad::makeGrid(const char* gridStyle) {
+  auto* grid = new kit::LayoutGroup(this);
+  grid->addStyleName(QString::fromLatin1(gridStyle));
+  grid->setLayout(column());
+  return grid;
+}
+
+kit::Button* Keypad::makeKey(const KeyAction& action) {
+  const std::string_view id = action.id;
+  const QString label = qt(action.label);
+  kit::Button* key = nullptr;
+  switch (KeyActionTable::kindOf(action.label)) {
+    case KeyKind::FORMAT: {
+      auto* radio = new kit::Radio(label);
+      radio->setToggle(false);  // the state selects it
+      radio->setToggleGroup(formatGroup_);
+      key = radio;
+      break;
+    }
+    case KeyKind::TOGGLE: {
+      auto* toggle = new kit::ToggleButton(label);
+      toggle->setToggle(false);
+      key = toggle;
+      break;
+    }
+    case KeyKind::PUSH:
+      key = new kit::Button(label);
+      break;
+  }
+  for (std::string_view style : KeyActionTable::buttonStyleNames(action.label)) key->addStyleName(qt(style));
+  key->setLongPressEnabled(KeyActionTable::hasLongPress(action.label));
+  key->setObjectName(qt(id));
+  key->setToolTip(QString::fromStdString(KeyActionWords::tooltip(id, action.label)));
+  key->setAccessibleName(QString::fromStdString(KeyActionWords::name(id, action.label)));
+  connect(key, &kit::Button::triggered, this, [this, id] { state_.tap(id); });
+  connect(key, &kit::Button::longPressed, this, [this, id, key] {
+    if (std::optional<KeypadState::DigitsPopup> popup = state_.longPress(id)) openDigitsPopUp(key, *popup);
+  });
+  keys_.emplace(id, key);
+  return key;
+}
+
+kit::Button* Keypad::keyOf(std::string_view actionId) const {
+  auto it = keys_.find(actionId == "rdfNorm2" ? std::string_view("rdfNorm1") : actionId);
+  return it == keys_.end() ? nullptr : it->second;
+}
+
+void Keypad::updateKeys() {
+  for (DynamicKey& k : dynamicKeys_) {
+    std::string label = state_.label(k.actionId);
+    if (label != k.label) {
+      k.label = std::move(label);
+      k.key->setLabel(QString::fromStdString(k.label));
+      k.key->setAccessibleName(QString::fromStdString(KeyActionWords::name(k.actionId, k.label)));
+    }
+    if (auto* toggle = qobject_cast<kit::ToggleButton*>(k.key))
+      toggle->setSelected(state_.isSelected(k.actionId));
+    k.key->setEnabled(state_.isEnabled(k.actionId));
+  }
+  const char* size = state_.trigSizeStyleName();
+  if (size != trigSizeStyle_) {
+    for (std::string_view id : TRIG_KEYS) {
+      kit::Button* key = keys_.at(id);
+      if (trigSizeStyle_ != nullptr) key->removeStyleName(QString::fromLatin1(trigSizeStyle_));
+      if (size != nullptr) key->addStyleName(QString::fromLatin1(size));
+    }
+    trigSizeStyle_ = size;
+  }
+}
+
+void Keypad::updateKeyboard() {
+  const bool wanted = state_.receivesKeys();
+  if (wanted == filtering_) return;
+  filtering_ = wanted;
+  if (wanted) {
+    qApp->installEventFilter(this);
+  } else {
+    qApp->removeEventFilter(this);
+  }
+}
+
+bool Keypad::isOwnWindowEvent(QObject* watched) const {
+  // A key event reaches the window first and then its focus widget; only the widget's copy
+  // counts, so that each key-down runs once.
+  auto* widget = qobject_cast<QWidget*>(watched);
+  return widget != nullptr && widget->window() == window();
+}
+
+bool Keypad::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !state_.receivesKeys() || !isOwnWindowEvent(watched)) return false;
+  std::optional<int> code = keyMap_.shortcutCode(*static_cast<QKeyEvent*>(event));
+  return code && state_.keyDown(*code);
+}
+
+void Keypad::openDigitsPopUp(kit::Button* key, const KeypadState::DigitsPopup& popup) {
+  if (digitsPopUp_) digitsPopUp_->close();
+  digitsPopUp_ = DigitsPopUp::open(state_, key, popup, scale_);
+}
+
+}  // namespace abacor

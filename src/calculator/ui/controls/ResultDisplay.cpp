@@ -1,0 +1,98 @@
+#include "calculator/ui/controls/ResultDisplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calculator/data/ViewModel.h"
+#include "calculator/display/ResultDisplayText.h"
+#include "calculator/events/ViewModelEventType.h"
+
+namespace abacor {
+
+namespace {
+
+kit::Label* makeLabel(kit::LayoutGroup* parent, const char* styleName) {
+  auto* label = new kit::Label(parent);
+  label->addStyleName(QString::fromLatin1(styleName));
+  parent->addChild(label);
+  return label;
+}
+
+double textWidth(kit::Label* label, const QString& text) {
+  const QString kept = label->text();
+  label->setText(text);
+  label->validate();
+  const double width = std::ceil(label->measureText(kit::UNSET).width());
+  label->setText(kept);
+  return width;
+}
+
+}  // namespace
+
+ResultDisplay::ResultDisplay(Model& model, ViewModel& viewModel, QWidget* parent)
+    : kit::LayoutGroup(parent), model_(model), viewModel_(viewModel) {}
+
+void ResultDisplay::initialize() {
+  digitsLabel_ = makeLabel(this, CHILD_STYLE_NAME_RESULT_DISPLAY_DIGITS_LABEL);
+  x10Label_ = makeLabel(this, CHILD_STYLE_NAME_RESULT_DISPLAY_X10_LABEL);
+  exponentLabel_ = makeLabel(this, CHILD_STYLE_NAME_RESULT_DISPLAY_EXPONENT_LABEL);
+  x10Label_->setText(QStringLiteral("x10"));
+  fixLayout();
+  using VE = ViewModelEventType;
+  subscriptions_.on(viewModel_,
+                    {VE::RESULT_CHANGE, VE::DISPLAY_STATE_CHANGE, VE::RESULT_DISPLAY_NUMBER_FORMATTER_CHANGE},
+                    [this] { invalidate(INVALIDATION_FLAG_DATA); });
+}
+
+void ResultDisplay::fixLayout() {
+  // The labels are styled by their first validation, so the measures use the theme's fonts.
+  exponentLabel_->setExplicitWidth(textWidth(exponentLabel_, QStringLiteral("-99")));
+  exponentLabel_->hide();
+  x10Label_->validate();
+  x10Label_->setExplicitWidth(std::ceil(x10Label_->preferredSize().width()));
+  x10Label_->hide();
+  characterWidth_ = static_cast<int>(textWidth(digitsLabel_, QStringLiteral(" ")));
+  digitsLabel_->setMinWidth(2.0 * characterWidth_);
+}
+
+void ResultDisplay::draw() {
+  // The places are fixed whether "x10" and the exponent show or not, so the digits never move
+  // when an exponent comes or goes.
+  const QSizeF exponent = preferredSizeOf(exponentLabel_);
+  const QSizeF x10 = preferredSizeOf(x10Label_);
+  const double raise = std::round(x10.height() / 4);
+  const double digitsHeight = preferredSizeOf(digitsLabel_).height();
+  const double contentHeight = std::max({digitsHeight, exponent.height(), x10.height() + raise});
+  const double width = !std::isnan(layoutWidth()) ? layoutWidth() : this->width();
+  const double height = std::max(contentHeight, std::isnan(layoutHeight()) ? 0.0 : layoutHeight());
+  setLayoutGeometry(exponentLabel_, QRectF(width - exponent.width(), 0, exponent.width(), exponent.height()));
+  const double x10Left = width - exponent.width() - x10.width();
+  setLayoutGeometry(x10Label_, QRectF(x10Left, height - raise - x10.height(), x10.width(), x10.height()));
+  const double digitsWidth = std::max(digitsLabel_->minWidth(), x10Left);
+  setLayoutGeometry(digitsLabel_, QRectF(0, 0, digitsWidth, height));
+
+  if (characterWidth_ != 0) {
+    kit::Padding padding = digitsLabel_->padding();
+    // A panel narrower than 14 characters gets no padding rather than a negative one.
+    const double left = std::max(0.0, digitsWidth - (maxDigits + 2) * characterWidth_);
+    if (padding.left != left) {
+      padding.left = left;
+      digitsLabel_->setPadding(padding);
+      invalidate(INVALIDATION_FLAG_DATA);
+    }
+  }
+  saveMeasurements(std::ceil(digitsLabel_->minWidth() + x10.width() + exponent.width()),
+                   std::ceil(contentHeight));
+  if (isInvalid(INVALIDATION_FLAG_DATA)) showResult();
+}
+
+void ResultDisplay::showResult() {
+  const ResultDisplayText text = ResultDisplayText::of(viewModel_);
+  digitsLabel_->setText(QString::fromStdString(text.digits));
+  const bool hasExponent = text.exponent.has_value();
+  if (hasExponent) exponentLabel_->setText(QString::fromStdString(*text.exponent));
+  x10Label_->setVisible(hasExponent);
+  exponentLabel_->setVisible(hasExponent);
+}
+
+}  // namespace abacor

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPointer>
+
+#include "calculator/keypad/KeypadState.h"
+#include "kit/LayoutGroup.h"
+
+namespace abacor {
+
+namespace kit {
+class Button;
+class Label;
+class Slider;
+}  // namespace kit
+
+// The digit-count pop-up of a long press on a format key: a label with the digit count over a
+// vertical slider of step 1, left of the key. Each move of the slider sets the digits of the
+// current format through KeypadState (which re-applies the format, so the result display
+// changes at once) and shows the new count. A touch anywhere outside the pop-up closes it;
+// so does the next long press.
+class DigitsPopUp : public kit::LayoutGroup {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* STYLE_NAME = "abacor-digits-pop-up";
+  static constexpr const char* CHILD_STYLE_NAME_LABEL = "abacor-digits-pop-up-label";
+  static constexpr const char* CHILD_STYLE_NAME_SLIDER = "abacor-digits-pop-up-slider";
+  // The slider's height at the design density; the theme's scale makes it 142 px at 125 dpi.
+  static constexpr double SLIDER_DESIGN_HEIGHT = 300;
+
+  // Opens the pop-up over the key's window, left of the key.
+  static DigitsPopUp* open(KeypadState& state, kit::Button* key, const KeypadState::DigitsPopup& popup,
+                           double scale);
+
+  kit::Label* label() const { return label_; }
+  kit::Slider* slider() const { return slider_; }
+  void close();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void draw() override;
+
+ private:
+  DigitsPopUp(KeypadState& state, kit::Button* key, const KeypadState::DigitsPopup& popup, double scale,
+              QWidget* root);
+  void place();
+
+  KeypadState& state_;
+  QPointer<kit::Button> key_;
+  kit::Label* label_;
+  kit::Slider* slider_;
+};
+
+}  // namespace abacor
