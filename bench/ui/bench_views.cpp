@@ -136,7 +136,9 @@ class ViewBench {
     const std::uint64_t before = bench::allocationCount();
     kit::validateNow();
     const std::uint64_t validated = bench::allocationCount();
-    QCoreApplication::sendPostedEvents(&window_, QEvent::UpdateRequest);
+    // What the event loop does next: every posted event, the update request of the window (the
+    // repaint of the marked regions) among them.
+    QCoreApplication::sendPostedEvents();
     validateAllocations_ += validated - before;
     paintAllocations_ += bench::allocationCount() - validated;
     if (i + 1 == keys_.size()) session_.appController().clearHistory();

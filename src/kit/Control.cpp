@@ -277,6 +277,7 @@ bool Control::event(QEvent* event) {
       return result;
     }
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
       if (mouseEvent(event)) return true;
@@ -297,7 +298,8 @@ bool Control::event(QEvent* event) {
 bool Control::mouseEvent(QEvent* event) {
   auto* e = static_cast<QMouseEvent*>(event);
   Touch t{0, TouchPhase::Began, e->position(), e->globalPosition()};
-  if (event->type() == QEvent::MouseButtonPress) {
+  // The second press of a quick double click arrives as a double click: a touch all the same.
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
     if (e->button() != Qt::LeftButton) return false;
     mouseDown_ = true;
   } else if (event->type() == QEvent::MouseMove) {

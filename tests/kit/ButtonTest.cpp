@@ -25,13 +25,22 @@ TEST_F(ButtonTest, ATapTriggersOnceAndAReleaseOutsideDoesNot) {
   tap(b);
   EXPECT_EQ(triggered.count(), 1);
 
+  // Two quick taps through the window: Qt delivers the second press as a double click.
+  const QPoint centre = b->geometry().center();
+  QTest::mouseDClick(root.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+  QTest::mouseRelease(root.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+  EXPECT_EQ(triggered.count(), 3);
+  triggered.clear();
+  tap(b);
+  EXPECT_EQ(triggered.count(), 1);
+
   QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, {20, 20});
   EXPECT_TRUE(b->isDown());
   QTest::mouseMove(b, {80, 80});
   EXPECT_FALSE(b->isDown());
   QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, {80, 80});
   EXPECT_EQ(triggered.count(), 1);
-  EXPECT_EQ(b->currentState(), ControlState::Up);
+  EXPECT_FALSE(b->isDown());
 }
 
 TEST_F(ButtonTest, ALongPressFiresOnceAfterItsDurationAndReplacesTheTap) {

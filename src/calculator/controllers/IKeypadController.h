@@ -24,6 +24,9 @@ class IKeypadController {
   virtual void clearHistory() = 0;
   // Deletes at the caret, or before it with backspace.
   virtual void deleteToken(bool backspace = false) = 0;
+  // The two forms of deleteToken as calls without arguments, for the keypad's table.
+  void deleteAtCaret() { deleteToken(false); }
+  void deleteBeforeCaret() { deleteToken(true); }
   // The mode setters do nothing when the value is unchanged, which ends the echo between
   // the toggle keys and the view model.
   virtual void setInsertMode(bool value) = 0;

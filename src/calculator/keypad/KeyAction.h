@@ -3,13 +3,20 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calculator/controllers/IKeypadController.h"
 #include "math/expression/tokens/MathToken.h"
 
 namespace abacor {
 
+class ResultDisplayFormat;
+
+// A controller operation without arguments, as a key calls it.
+using ControllerCall = void (IKeypadController::*)();
+
 // What a key action, a long press or a shortcut does. INPUT_TOKEN hands the action's token
-// to the controller's inputToken; the others name one controller operation or one rule of
-// the keypad (toggles, display formats, angle units).
+// to the controller's inputToken; a command that is one controller operation comes with that
+// operation as a ControllerCall in the same row; the others are rules of the keypad
+// (toggles, display formats, angle units).
 enum class KeyCommand : std::uint8_t {
   NONE,
   INPUT_TOKEN,
@@ -65,28 +72,35 @@ struct TokenKey {
   std::string_view text;
 };
 
-// How an on-screen key behaves, chosen by its label.
+// How an on-screen key behaves; each row of the action table gives its own.
 enum class KeyKind : std::uint8_t {
   PUSH,    // a tap runs the action
   TOGGLE,  // "INS", "inv", "hyp": a change of the selected state calls the mode setter
   FORMAT,  // "Nr1", "Nr2", "Fix", "Sci", "Eng": radio keys of the format group
 };
 
-// One named action: its key label, what a tap does and what a long press does.
+// One named action: its key label and kind, what a tap does (the command, with the
+// controller operation it calls or the token it inputs), what a long press does, and for a
+// format key its display format.
 struct KeyAction {
   std::string_view id;
   std::string_view label;
+  KeyKind kind = KeyKind::PUSH;
   KeyCommand command = KeyCommand::NONE;
+  ControllerCall call = nullptr;
   TokenKey token;
   KeyCommand longPress = KeyCommand::NONE;
+  ControllerCall longPressCall = nullptr;
+  const ResultDisplayFormat* format = nullptr;
 };
 
 // A hardware shortcut: a shortcut code (KeyCode) and either an action id (the action's
-// command runs) or a command of its own.
+// command runs) or a command of its own, with its controller operation when it is one.
 struct Shortcut {
   int code;
   std::string_view actionId;
   KeyCommand command = KeyCommand::NONE;
+  ControllerCall call = nullptr;
 };
 
 // The place of a key: grid 'F' (function grid) or 'M' (main grid), row and column from 1;

@@ -1,5 +1,6 @@
 #include "calculator/keypad/KeyActionTable.h"
 
+#include "calculator/data/constants/ResultDisplayFormat.h"
 #include "calculator/keypad/KeyCode.h"
 
 namespace abacor {
@@ -9,27 +10,42 @@ namespace {
 using C = KeyCommand;
 using K = KeyCode;
 using T = MathToken;
+using I = IKeypadController;
+using F = ResultDisplayFormat;
 
 constexpr KeyAction input(std::string_view id, std::string_view label, int kind, std::string_view text = {}) {
-  return {id, label, C::INPUT_TOKEN, {kind, text}, C::NONE};
+  return {id, label, KeyKind::PUSH, C::INPUT_TOKEN, nullptr, {kind, text}, C::NONE, nullptr, nullptr};
 }
+// A push key that calls one controller operation, and on a long press perhaps another.
 constexpr KeyAction call(std::string_view id, std::string_view label, KeyCommand command,
-                         KeyCommand longPress = C::NONE) {
-  return {id, label, command, {}, longPress};
+                         ControllerCall operation, KeyCommand longPress = C::NONE,
+                         ControllerCall longPressOperation = nullptr) {
+  return {id, label, KeyKind::PUSH, command, operation, {}, longPress, longPressOperation, nullptr};
+}
+// A push key that runs a rule of the keypad.
+constexpr KeyAction rule(std::string_view id, std::string_view label, KeyCommand command) {
+  return {id, label, KeyKind::PUSH, command, nullptr, {}, C::NONE, nullptr, nullptr};
+}
+constexpr KeyAction toggle(std::string_view id, std::string_view label, KeyCommand command) {
+  return {id, label, KeyKind::TOGGLE, command, nullptr, {}, C::NONE, nullptr, nullptr};
+}
+constexpr KeyAction format(std::string_view id, std::string_view label,
+                           const ResultDisplayFormat& displayFormat) {
+  return {id, label, KeyKind::FORMAT, C::SELECT_FORMAT, nullptr, {}, C::NONE, nullptr, &displayFormat};
 }
 
 constexpr std::array<KeyAction, 86> ACTIONS{{
     // Control and editing.
-    call("showSettings", "…", C::SHOW_SETTINGS),
-    call("clearAC", "AC", C::CLEAR_AC),
-    call("delete", "DEL", C::DELETE_TOKEN),
-    call("backspace", "←BS", C::BACKSPACE),
-    call("toggleInsertMode", "INS", C::TOGGLE_INSERT_MODE),
-    call("toggleInverseTrigMode", "inv", C::TOGGLE_INVERSE_TRIG_MODE),
-    call("toggleHyperbolicTrigMode", "hyp", C::TOGGLE_HYPERBOLIC_TRIG_MODE),
-    call("moveCaretLeft", "◀", C::MOVE_CARET_LEFT, C::MOVE_CARET_HOME),
-    call("moveCaretRight", "▶", C::MOVE_CARET_RIGHT, C::MOVE_CARET_END),
-    call("equals", "=", C::EQUALS),
+    call("showSettings", "…", C::SHOW_SETTINGS, &I::showSettings),
+    call("clearAC", "AC", C::CLEAR_AC, &I::clearAC),
+    call("delete", "DEL", C::DELETE_TOKEN, &I::deleteAtCaret),
+    call("backspace", "←BS", C::BACKSPACE, &I::deleteBeforeCaret),
+    toggle("toggleInsertMode", "INS", C::TOGGLE_INSERT_MODE),
+    toggle("toggleInverseTrigMode", "inv", C::TOGGLE_INVERSE_TRIG_MODE),
+    toggle("toggleHyperbolicTrigMode", "hyp", C::TOGGLE_HYPERBOLIC_TRIG_MODE),
+    call("moveCaretLeft", "◀", C::MOVE_CARET_LEFT, &I::moveCaretLeft, C::MOVE_CARET_HOME, &I::moveCaretHome),
+    call("moveCaretRight", "▶", C::MOVE_CARET_RIGHT, &I::moveCaretRight, C::MOVE_CARET_END, &I::moveCaretEnd),
+    call("equals", "=", C::EQUALS, &I::equals),
     // Number entry.
     input("digit0", "0", T::NUMBER_CHAR, "0"),
     input("digit1", "1", T::NUMBER_CHAR, "1"),
@@ -62,9 +78,9 @@ constexpr std::array<KeyAction, 86> ACTIONS{{
     // Functions.
     input("funSqrt", "√", T::FUN_JUXTA, "sqrt"),
     input("funCurt", "³√", T::FUN_JUXTA, "curt"),
-    call("funSin", "sin", C::INPUT_SIN),
-    call("funCos", "cos", C::INPUT_COS),
-    call("funTan", "tan", C::INPUT_TAN),
+    call("funSin", "sin", C::INPUT_SIN, &I::inputTokenSin),
+    call("funCos", "cos", C::INPUT_COS, &I::inputTokenCos),
+    call("funTan", "tan", C::INPUT_TAN, &I::inputTokenTan),
     input("funLn", "ln", T::FUN_JUXTA, "ln"),
     input("funLogN", "log", T::FUN_JUXTA, "logN"),
     input("funLog2", "lb", T::FUN_JUXTA, "log2"),
@@ -98,27 +114,28 @@ constexpr std::array<KeyAction, 86> ACTIONS{{
     input("varY", "Y", T::VARIABLE, "Y"),
     input("assign", ":=", T::OP_ASSIGN, "="),
     // Memory and history.
-    call("memClear", "MC", C::MEM_CLEAR),
-    call("memRestore", "MR", C::MEM_RESTORE),
-    call("memStore", "MS", C::MEM_STORE),
-    call("memPlus", "M+", C::MEM_PLUS),
-    call("memMinus", "M−", C::MEM_MINUS),
-    call("gotoHistoryPrev", "▲", C::HISTORY_PREV, C::HISTORY_FIRST),
-    call("gotoHistoryNext", "▼", C::HISTORY_NEXT, C::HISTORY_LAST),
+    call("memClear", "MC", C::MEM_CLEAR, &I::memClear),
+    call("memRestore", "MR", C::MEM_RESTORE, &I::memRestore),
+    call("memStore", "MS", C::MEM_STORE, &I::memStore),
+    call("memPlus", "M+", C::MEM_PLUS, &I::memPlus),
+    call("memMinus", "M−", C::MEM_MINUS, &I::memMinus),
+    call("gotoHistoryPrev", "▲", C::HISTORY_PREV, &I::gotoHistoryPrev, C::HISTORY_FIRST,
+         &I::gotoHistoryFirst),
+    call("gotoHistoryNext", "▼", C::HISTORY_NEXT, &I::gotoHistoryNext, C::HISTORY_LAST, &I::gotoHistoryLast),
     // Modes.
-    call("aumCycle", "DRG", C::ANGLE_UNIT_CYCLE),
-    call("rdfNorm1", "Nr1", C::SELECT_FORMAT),
-    call("rdfNorm2", "Nr2", C::SELECT_FORMAT),
-    call("rdfFix", "Fix", C::SELECT_FORMAT),
-    call("rdfSci", "Sci", C::SELECT_FORMAT),
-    call("rdfEng", "Eng", C::SELECT_FORMAT),
+    rule("aumCycle", "DRG", C::ANGLE_UNIT_CYCLE),
+    format("rdfNorm1", "Nr1", F::NORMAL_1),
+    format("rdfNorm2", "Nr2", F::NORMAL_2),
+    format("rdfFix", "Fix", F::FIXED),
+    format("rdfSci", "Sci", F::SCIENTIFIC),
+    format("rdfEng", "Eng", F::ENGINEERING),
 }};
 
 constexpr Shortcut to(int code, std::string_view actionId) {
   return {code, actionId, C::NONE};
 }
-constexpr Shortcut run(int code, KeyCommand command) {
-  return {code, {}, command};
+constexpr Shortcut run(int code, KeyCommand command, ControllerCall operation = nullptr) {
+  return {code, {}, command, operation};
 }
 
 constexpr int SHIFT_ALT = K::SHIFT_KEY | K::ALT_KEY;
@@ -135,8 +152,8 @@ constexpr std::array SHORTCUTS{
     run(K::letter('H'), C::TOGGLE_HYPERBOLIC_TRIG_MODE),
     to(K::LEFT, "moveCaretLeft"),
     to(K::RIGHT, "moveCaretRight"),
-    run(K::HOME, C::MOVE_CARET_HOME),
-    run(K::END, C::MOVE_CARET_END),
+    run(K::HOME, C::MOVE_CARET_HOME, &I::moveCaretHome),
+    run(K::END, C::MOVE_CARET_END, &I::moveCaretEnd),
     to(K::ctrl(K::EQUALS), "equals"),
     to(K::ENTER, "equals"),
     to(K::NUMPAD_ENTER, "equals"),
@@ -230,8 +247,8 @@ constexpr std::array SHORTCUTS{
     to(K::ctrl(K::letter('M')), "memMinus"),
     to(K::UP, "gotoHistoryPrev"),
     to(K::DOWN, "gotoHistoryNext"),
-    run(K::ctrl(K::HOME), C::HISTORY_FIRST),
-    run(K::ctrl(K::END), C::HISTORY_LAST),
+    run(K::ctrl(K::HOME), C::HISTORY_FIRST, &I::gotoHistoryFirst),
+    run(K::ctrl(K::END), C::HISTORY_LAST, &I::gotoHistoryLast),
     // Modes.
     run(K::function(1), C::ANGLE_UNIT_DEGREE),
     run(K::function(2), C::ANGLE_UNIT_RADIAN),
@@ -240,9 +257,9 @@ constexpr std::array SHORTCUTS{
     run(K::function(6), C::FORMAT_FIXED),
     run(K::function(7), C::FORMAT_SCIENTIFIC),
     run(K::function(8), C::FORMAT_ENGINEERING),
-    run(K::function(9), C::CLEAR_MODE),
-    run(K::function(10), C::CLEAR_MEMORY),
-    run(K::function(11), C::CLEAR_HISTORY),
+    run(K::function(9), C::CLEAR_MODE, &I::clearMode),
+    run(K::function(10), C::CLEAR_MEMORY, &I::clearMemory),
+    run(K::function(11), C::CLEAR_HISTORY, &I::clearHistory),
 };
 
 constexpr KeyActionTable::FunLayout FUN_LAYOUT{{
@@ -308,8 +325,9 @@ GridPlace KeyActionTable::gridPlace(std::string_view id) {
 }
 
 KeyKind KeyActionTable::kindOf(std::string_view label) {
-  if (isOneOf(label, {"Nr1", "Nr2", "Fix", "Sci", "Eng"})) return KeyKind::FORMAT;
-  if (isOneOf(label, {"INS", "inv", "hyp"})) return KeyKind::TOGGLE;
+  for (const KeyAction& action : ACTIONS) {
+    if (action.label == label) return action.kind;
+  }
   return KeyKind::PUSH;
 }
 

@@ -16,26 +16,25 @@ namespace abacor {
 
 namespace {
 
-constexpr std::string_view NORMAL_KEY = "rdfNorm1";
+bool isNormal(const ResultDisplayFormat* format);
 
-// "Nr2" has no key of its own: the normal key stands for it.
-std::string_view formatKeyOf(std::string_view actionId) {
-  return actionId == "rdfNorm2" ? NORMAL_KEY : actionId;
-}
-
+// The key of the format: the row with that format; both normal formats share the key of
+// NORMAL_1 (NORMAL_2 has no key of its own).
 std::string_view formatKeyOf(const ResultDisplayFormat& format) {
-  if (&format == &ResultDisplayFormat::FIXED) return "rdfFix";
-  if (&format == &ResultDisplayFormat::SCIENTIFIC) return "rdfSci";
-  if (&format == &ResultDisplayFormat::ENGINEERING) return "rdfEng";
-  return NORMAL_KEY;
+  const ResultDisplayFormat* wanted = isNormal(&format) ? &ResultDisplayFormat::NORMAL_1 : &format;
+  for (const KeyAction& action : KeyActionTable::actions()) {
+    if (action.format == wanted) return action.id;
+  }
+  return {};
 }
 
-const ResultDisplayFormat& formatOfLabel(std::string_view label) {
-  if (label == "Nr2") return ResultDisplayFormat::NORMAL_2;
-  if (label == "Fix") return ResultDisplayFormat::FIXED;
-  if (label == "Sci") return ResultDisplayFormat::SCIENTIFIC;
-  if (label == "Eng") return ResultDisplayFormat::ENGINEERING;
-  return ResultDisplayFormat::NORMAL_1;
+const std::string_view NORMAL_KEY = formatKeyOf(ResultDisplayFormat::NORMAL_1);
+
+// The format key an action stands for: its own, the normal key for NORMAL_2's action, or ""
+// for an action that is no format key.
+std::string_view formatKeyOf(std::string_view actionId) {
+  const KeyAction* action = KeyActionTable::find(actionId);
+  return action != nullptr && action->format != nullptr ? formatKeyOf(*action->format) : actionId;
 }
 
 bool isNormal(const ResultDisplayFormat* format) {
@@ -107,6 +106,8 @@ void KeypadState::buildShortcuts() {
       const KeyAction* action = KeyActionTable::find(shortcut.actionId);
       if (action == nullptr) throw Error("Unknown key action " + std::string(shortcut.actionId) + ".");
       function = [this, action] { run(action->command, action); };
+    } else if (ControllerCall call = shortcut.call) {
+      function = [this, call] { (controller_.*call)(); };
     } else {
       KeyCommand command = shortcut.command;
       function = [this, command] { runRule(command); };
@@ -147,7 +148,7 @@ const MathToken* KeypadState::tokenOf(std::string_view actionId) const {
 bool KeypadState::tap(std::string_view actionId) {
   const KeyAction* action = KeyActionTable::find(actionId);
   if (action == nullptr) return false;
-  switch (KeyActionTable::kindOf(action->label)) {
+  switch (action->kind) {
     case KeyKind::FORMAT:
       tapFormatKey(action->id);
       break;
@@ -164,15 +165,15 @@ bool KeypadState::tap(std::string_view actionId) {
 std::optional<KeypadState::DigitsPopup> KeypadState::longPress(std::string_view actionId) {
   const KeyAction* action = KeyActionTable::find(actionId);
   if (action == nullptr) return std::nullopt;
-  if (KeyActionTable::kindOf(action->label) != KeyKind::FORMAT) {
-    if (action->longPress != KeyCommand::NONE) runRule(action->longPress);
+  if (action->kind != KeyKind::FORMAT) {
+    if (action->longPressCall != nullptr) (controller_.*action->longPressCall)();
     return std::nullopt;
   }
   std::string_view key = formatKeyOf(action->id);
   // The normal key opens the pop-up only while it stands for NORMAL_1.
   if (key == NORMAL_KEY && normalKeyLabel_ != "Nr1") return std::nullopt;
   selectFormatKey(key);
-  const ResultDisplayFormat& format = formatOfLabel(label(key));
+  const ResultDisplayFormat& format = formatOfKey(key);
   bool significant =
       &format == &ResultDisplayFormat::SCIENTIFIC || &format == &ResultDisplayFormat::ENGINEERING;
   return DigitsPopup{key, significant ? 1 : 0, significant ? 12 : 11, static_cast<int>(format.digits())};
@@ -199,89 +200,28 @@ bool KeypadState::keyDown(int code) {
 void KeypadState::run(KeyCommand command, const KeyAction* action) {
   if (command == KeyCommand::INPUT_TOKEN) {
     controller_.inputToken(tokenOf(action->id));
+  } else if (action->call != nullptr) {
+    (controller_.*action->call)();
   } else {
     runRule(command);
   }
 }
 
+// The format a format key stands for: its row's, and for the normal key the normal format
+// its label shows.
+const ResultDisplayFormat& KeypadState::formatOfKey(std::string_view key) const {
+  if (key == NORMAL_KEY)
+    return normalKeyLabel_ == "Nr1" ? ResultDisplayFormat::NORMAL_1 : ResultDisplayFormat::NORMAL_2;
+  const KeyAction* action = KeyActionTable::find(key);
+  return action != nullptr && action->format != nullptr ? *action->format : ResultDisplayFormat::NORMAL_1;
+}
+
+// The rules of the keypad; commands that are one controller operation run through the
+// ControllerCall of their row and never come here.
 void KeypadState::runRule(KeyCommand command) {
   IKeypadController& c = controller_;
   switch (command) {
-    case KeyCommand::NONE:
-    case KeyCommand::INPUT_TOKEN:
-    case KeyCommand::SELECT_FORMAT:
-      break;
-    case KeyCommand::SHOW_SETTINGS:
-      c.showSettings();
-      break;
-    case KeyCommand::CLEAR_AC:
-      c.clearAC();
-      break;
-    case KeyCommand::CLEAR_MODE:
-      c.clearMode();
-      break;
-    case KeyCommand::CLEAR_MEMORY:
-      c.clearMemory();
-      break;
-    case KeyCommand::CLEAR_HISTORY:
-      c.clearHistory();
-      break;
-    case KeyCommand::DELETE_TOKEN:
-      c.deleteToken(false);
-      break;
-    case KeyCommand::BACKSPACE:
-      c.deleteToken(true);
-      break;
-    case KeyCommand::MOVE_CARET_LEFT:
-      c.moveCaretLeft();
-      break;
-    case KeyCommand::MOVE_CARET_RIGHT:
-      c.moveCaretRight();
-      break;
-    case KeyCommand::MOVE_CARET_HOME:
-      c.moveCaretHome();
-      break;
-    case KeyCommand::MOVE_CARET_END:
-      c.moveCaretEnd();
-      break;
-    case KeyCommand::EQUALS:
-      c.equals();
-      break;
-    case KeyCommand::INPUT_SIN:
-      c.inputTokenSin();
-      break;
-    case KeyCommand::INPUT_COS:
-      c.inputTokenCos();
-      break;
-    case KeyCommand::INPUT_TAN:
-      c.inputTokenTan();
-      break;
-    case KeyCommand::MEM_CLEAR:
-      c.memClear();
-      break;
-    case KeyCommand::MEM_RESTORE:
-      c.memRestore();
-      break;
-    case KeyCommand::MEM_STORE:
-      c.memStore();
-      break;
-    case KeyCommand::MEM_PLUS:
-      c.memPlus();
-      break;
-    case KeyCommand::MEM_MINUS:
-      c.memMinus();
-      break;
-    case KeyCommand::HISTORY_PREV:
-      c.gotoHistoryPrev();
-      break;
-    case KeyCommand::HISTORY_NEXT:
-      c.gotoHistoryNext();
-      break;
-    case KeyCommand::HISTORY_FIRST:
-      c.gotoHistoryFirst();
-      break;
-    case KeyCommand::HISTORY_LAST:
-      c.gotoHistoryLast();
+    default:
       break;
     case KeyCommand::ANGLE_UNIT_CYCLE: {
       const AngleUnit& unit = angleUnit_();
@@ -360,7 +300,7 @@ void KeypadState::selectFormatKey(std::string_view key) {
   if (selectedFormatKey_ == key) return;
   selectedFormatKey_ = key;
   changed();
-  setFormatIfDifferent(formatOfLabel(label(key)));
+  setFormatIfDifferent(formatOfKey(key));
 }
 
 void KeypadState::setFormatIfDifferent(const ResultDisplayFormat& format) {
@@ -413,27 +353,50 @@ void KeypadState::changed() {
 }
 
 bool KeypadState::isSelected(std::string_view actionId) const {
-  if (actionId == "toggleInsertMode") return insertSelected_;
-  if (actionId == "toggleInverseTrigMode") return inverseSelected_;
-  if (actionId == "toggleHyperbolicTrigMode") return hyperbolicSelected_;
-  return !selectedFormatKey_.empty() && formatKeyOf(actionId) == selectedFormatKey_;
+  const KeyAction* action = KeyActionTable::find(actionId);
+  if (action == nullptr) return false;
+  switch (action->command) {
+    case KeyCommand::TOGGLE_INSERT_MODE:
+      return insertSelected_;
+    case KeyCommand::TOGGLE_INVERSE_TRIG_MODE:
+      return inverseSelected_;
+    case KeyCommand::TOGGLE_HYPERBOLIC_TRIG_MODE:
+      return hyperbolicSelected_;
+    default:
+      return action->kind == KeyKind::FORMAT && formatKeyOf(actionId) == selectedFormatKey_;
+  }
 }
 
 bool KeypadState::isEnabled(std::string_view actionId) const {
-  if (actionId == "moveCaretLeft") return leftEnabled_;
-  if (actionId == "moveCaretRight") return rightEnabled_;
-  if (actionId == "gotoHistoryPrev") return upEnabled_;
-  if (actionId == "gotoHistoryNext") return downEnabled_;
-  return KeyActionTable::find(actionId) != nullptr;
+  const KeyAction* action = KeyActionTable::find(actionId);
+  if (action == nullptr) return false;
+  switch (action->command) {
+    case KeyCommand::MOVE_CARET_LEFT:
+      return leftEnabled_;
+    case KeyCommand::MOVE_CARET_RIGHT:
+      return rightEnabled_;
+    case KeyCommand::HISTORY_PREV:
+      return upEnabled_;
+    case KeyCommand::HISTORY_NEXT:
+      return downEnabled_;
+    default:
+      return true;
+  }
 }
 
 std::string KeypadState::label(std::string_view actionId) const {
-  if (actionId == "funSin") return "sin" + trigSuffix_;
-  if (actionId == "funCos") return "cos" + trigSuffix_;
-  if (actionId == "funTan") return "tan" + trigSuffix_;
-  if (formatKeyOf(actionId) == NORMAL_KEY) return std::string(normalKeyLabel_);
   const KeyAction* action = KeyActionTable::find(actionId);
-  return action ? std::string(action->label) : std::string();
+  if (action == nullptr) return std::string();
+  switch (action->command) {
+    case KeyCommand::INPUT_SIN:
+    case KeyCommand::INPUT_COS:
+    case KeyCommand::INPUT_TAN:
+      return std::string(action->label) + trigSuffix_;
+    default:
+      if (action->kind == KeyKind::FORMAT && formatKeyOf(actionId) == NORMAL_KEY)
+        return std::string(normalKeyLabel_);
+      return std::string(action->label);
+  }
 }
 
 }  // namespace abacor

@@ -98,6 +98,7 @@ class KeypadState : public EventDispatcher {
   void tapFormatKey(std::string_view actionId);
   void selectFormatKey(std::string_view actionId);
   void setFormatIfDifferent(const ResultDisplayFormat& format);
+  const ResultDisplayFormat& formatOfKey(std::string_view key) const;
   void setAngleUnitIfDifferent(const AngleUnit& unit);
 
   void onFormatChange();

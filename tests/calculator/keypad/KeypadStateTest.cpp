@@ -156,6 +156,22 @@ TEST_F(KeypadStateTest, ShortcutsInputTheirTokens) {
   EXPECT_EQ(keypad->tokenOf("equals"), nullptr);
 }
 
+// Every push key does exactly one thing through the controller: its token, its call, or its
+// rule (the angle unit key); a row without its call would do nothing. Format keys carry their
+// format, and only format and toggle keys are of those kinds.
+TEST_F(KeypadStateTest, EveryPushKeyReachesTheController) {
+  for (const KeyAction& a : KeyActionTable::actions()) {
+    EXPECT_EQ(a.kind == KeyKind::FORMAT, a.format != nullptr) << a.id;
+    EXPECT_EQ(a.kind == KeyKind::TOGGLE, a.id.starts_with("toggle")) << a.id;
+    EXPECT_EQ(a.longPress != KeyCommand::NONE, a.longPressCall != nullptr) << a.id;
+    if (a.kind != KeyKind::PUSH) continue;
+    EXPECT_EQ(tap(a.id).size(), 1u) << a.id;
+  }
+  EXPECT_EQ(tap("delete"), Calls{"deleteToken false"});
+  EXPECT_EQ(tap("backspace"), Calls{"deleteToken true"});
+  EXPECT_EQ(tap("memPlus"), Calls{"memPlus"});
+}
+
 TEST_F(KeypadStateTest, KeyboardInputDisabledMeansNoShortcut) {
   viewModel.setKeyboardInputEnabled(false);
   for (const Shortcut& s : KeyActionTable::shortcuts()) EXPECT_FALSE(keypad->keyDown(s.code)) << s.code;
