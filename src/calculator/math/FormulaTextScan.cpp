@@ -53,6 +53,7 @@ constexpr std::array<Symbol, 28> SYMBOLS{{
     {U"\u03C0", MathToken::CONSTANT, "pi"},
 }};
 
+constexpr std::size_t MAX_NAME_DIGITS = 2;
 constexpr std::u32string_view INVERSE = U"\u207B\u00B9";
 constexpr std::array<std::string_view, 6> INVERTIBLE{"sin", "cos", "tan", "sinh", "cosh", "tanh"};
 
@@ -291,7 +292,8 @@ std::optional<FormulaTextScan::Part> FormulaTextScan::lastPart(std::size_t begin
     }
   }
   std::size_t digitsEnd = lettersEnd;
-  while (isDigit(at(digitsEnd))) ++digitsEnd;
+  // Names end in at most two digits ("log10"); a longer run is a number after the name.
+  while (digitsEnd < lettersEnd + MAX_NAME_DIGITS && isDigit(at(digitsEnd))) ++digitsEnd;
   for (std::size_t end = digitsEnd; end >= lettersEnd; --end) {
     const std::string candidate = name + letters(chars.substr(lettersEnd, end - lettersEnd));
     FormulaTextReader::Name found = reader_.lookupName(candidate);
