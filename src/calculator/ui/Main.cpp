@@ -1,12 +1,22 @@
 #include "calculator/ui/Main.h"
 
 #include "calculator/events/ViewModelEventType.h"
+#include "calculator/keypad/KeyActionTable.h"
+#include "calculator/keypad/KeyActionWords.h"
 #include "calculator/keypad/KeypadState.h"
 #include "calculator/math/tokens/MathTokenCache.h"
+#include "calculator/ui/controls/Caret.h"
+#include "calculator/ui/controls/Display.h"
+#include "calculator/ui/controls/FormulaEditor.h"
+#include "calculator/ui/controls/Keypad.h"
+#include "calculator/ui/popups/PopUpController.h"
+#include "calculator/ui/themes/ThemeController.h"
 #include "debug/Logger.h"
+#include "kit/Button.h"
 #include "kit/LinearLayout.h"
 #include "themes/ApplyStylesToTree.h"
 #include "themes/ITheme.h"
+#include "themes/ScreenInfo.h"
 
 namespace abacor {
 
@@ -28,6 +38,10 @@ Main::Main(IScheduler& scheduler, std::shared_ptr<IStorageService> storage, QWid
 }
 
 Main::~Main() {
+  // The views go before the controllers and models they listen to.
+  delete keypad_;
+  delete display_;
+  themeController_.reset();
   themeManager_.setTheme(nullptr);
 }
 
@@ -40,8 +54,11 @@ void Main::start() {
     settingsController_.setStorageService(storage_);
     stateController_.setStorageService(storage_);
   }
-  deps_ = {&model_,           &viewModel_,           &changeLogModel_, &settingsModel_, &settingsController_,
-           &stateController_, &changeLogController_, nullptr};
+  popUpController_ = std::make_unique<PopUpController>(model_, viewModel_, &settingsModel_);
+  popUpController_->setRoot(this);
+  deps_ = {
+      &model_,           &viewModel_,           &changeLogModel_,      &settingsModel_, &settingsController_,
+      &stateController_, &changeLogController_, popUpController_.get()};
   appController_ = std::make_unique<AppController>(deps_, scheduler_);
   appController_->addEventListener(AppController::INIT, [this](const Event&) { onAppInit(); });
   appController_->initialize();
@@ -51,19 +68,48 @@ void Main::onAppInit() {
   Logger::info(this, "AppController initialized.");
   themeManager_.addEventListener(themes::ITheme::VALIDATE,
                                  [this](const Event&) { themes::applyStylesToTree(*this); });
-  onThemeInit();
+  themeController_ = std::make_unique<ThemeController>(model_, settingsModel_, themeManager_, timers_,
+                                                       themes::ScreenInfo::forWindow(width(), height()));
+  themeController_->addEventListener(ThemeController::INIT, [this](const Event&) { onThemeInit(); });
+  themeController_->initialize();
 }
 
 void Main::onThemeInit() {
   if (isViewCreated()) return;
+  popUpController_->setAppController(*appController_);
   keypadController_ = std::make_unique<KeypadController>(model_, viewModel_, settingsModel_, *appController_,
-                                                         deps_.popUpController);
+                                                         popUpController_.get());
   displayController_ = std::make_unique<DisplayController>(model_, viewModel_, &settingsModel_,
-                                                           appController_.get(), deps_.popUpController);
+                                                           appController_.get(), popUpController_.get());
   keypadState_ =
       std::make_unique<KeypadState>(model_, viewModel_, *keypadController_, MathTokenCache::instance());
+  display_ = new Display(model_, viewModel_, &settingsModel_, *displayController_, *popUpController_);
+  addChild(display_);
+  keypad_ = new Keypad(*keypadState_);
+  kit::LayoutData fill;
+  fill.percentHeight = 100;
+  keypad_->setLayoutData(fill);
+  addChild(keypad_);
+  keypadState_->addEventListener(KeypadState::CHANGE, [this](const Event&) { describeKeys(); });
+  describeKeys();
+  applyCaretSuspension();
   Logger::info(this, "View created.");
   appController_->loadState();
+}
+
+// Tooltips and accessible names follow the label a key shows ("sinh" is "hyperbolic sine").
+void Main::describeKeys() {
+  auto describe = [this](std::string_view id) {
+    kit::Button* key = keypad_->keyOf(id);
+    if (key == nullptr) return;
+    std::string label = keypadState_->label(id);
+    key->setToolTip(QString::fromStdString(KeyActionWords::tooltip(id, label)));
+    key->setAccessibleName(QString::fromStdString(KeyActionWords::name(id, label)));
+  };
+  for (const auto& row : KeyActionTable::funLayout())
+    for (std::string_view id : row) describe(id);
+  for (const auto& row : KeyActionTable::mainLayout())
+    for (std::string_view id : row) describe(id);
 }
 
 void Main::onTouchInputEnabledChange() {
@@ -73,6 +119,12 @@ void Main::onTouchInputEnabledChange() {
 void Main::setSuspended(bool suspended) {
   suspended_ = suspended;
   setUpdatesEnabled(!suspended);
+  applyCaretSuspension();
+}
+
+void Main::applyCaretSuspension() {
+  Caret* caret = display_ && display_->formulaEditor() ? display_->formulaEditor()->caret() : nullptr;
+  if (caret) caret->setBlinkRate(suspended_ ? 0 : Caret::DEFAULT_BLINK_RATE);
 }
 
 }  // namespace abacor

@@ -20,7 +20,11 @@
 
 namespace abacor {
 
+class Display;
+class Keypad;
 class KeypadState;
+class PopUpController;
+class ThemeController;
 
 // The root view of the calculator: it owns the models, the controllers and the two views for
 // the whole run and starts them in order, each step on the "init" of the one before:
@@ -29,10 +33,12 @@ class KeypadState;
 //                       ChangeLogModel; the settings, state, change-log and pop-up
 //                       controllers; AppController, then its initialize;
 //   AppController init: logs "AppController initialized.", every "validate" of the theme
-//                       restyles the whole tree; KeypadController, DisplayController and the
-//                       keypad state; "View created."; AppController::loadState, which
-//                       enables input. (The theme controller, the display and the keypad
-//                       join this step as they come.)
+//                       restyles the whole tree, the theme controller is made and initialized;
+//   theme init:         the pop-up controller gets the app controller; KeypadController and
+//                       DisplayController; the display, then the keypad; "View created.";
+//                       AppController::loadState, which enables input.
+// Every key gets a tooltip with its action, long press and shortcuts, and an accessible name
+// in words (KeyActionWords), kept up to date with the label it shows.
 // While suspended (the window minimised or hidden) nothing is drawn and the caret does not
 // blink. Its look comes from the class-wide style provider slot of Main (the theme fills it).
 class Main : public kit::LayoutGroup {
@@ -51,7 +57,7 @@ class Main : public kit::LayoutGroup {
   void start();
   bool isStarted() const { return appController_ != nullptr; }
   // True once the views exist.
-  bool isViewCreated() const { return keypadState_ != nullptr; }
+  bool isViewCreated() const { return keypad_ != nullptr; }
 
   void setSuspended(bool suspended);
   bool isSuspended() const { return suspended_; }
@@ -64,9 +70,13 @@ class Main : public kit::LayoutGroup {
   StateController& stateController() { return stateController_; }
   AppController& appController() { return *appController_; }
   themes::ThemeManager& themeManager() { return themeManager_; }
+  PopUpController& popUpController() { return *popUpController_; }
+  ThemeController* themeController() { return themeController_.get(); }
   KeypadController* keypadController() { return keypadController_.get(); }
   DisplayController* displayController() { return displayController_.get(); }
   KeypadState* keypadState() { return keypadState_.get(); }
+  Display* display() { return display_; }
+  Keypad* keypad() { return keypad_; }
 
  private:
   IScheduler& scheduler_;
@@ -81,15 +91,21 @@ class Main : public kit::LayoutGroup {
   SettingsController settingsController_;
   StateController stateController_;
   ChangeLogController changeLogController_;
+  std::unique_ptr<PopUpController> popUpController_;
   std::unique_ptr<AppController> appController_;
+  std::unique_ptr<ThemeController> themeController_;
   std::unique_ptr<KeypadController> keypadController_;
   std::unique_ptr<DisplayController> displayController_;
   std::unique_ptr<KeypadState> keypadState_;
+  Display* display_ = nullptr;
+  Keypad* keypad_ = nullptr;
   bool suspended_ = false;
 
   void onAppInit();
   void onThemeInit();
   void onTouchInputEnabledChange();
+  void applyCaretSuspension();
+  void describeKeys();
 };
 
 }  // namespace abacor

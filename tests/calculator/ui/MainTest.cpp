@@ -1,45 +1,140 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "calculator/data/constants/DisplayState.h"
+#include "calculator/keypad/KeyActionTable.h"
+#include "calculator/keypad/KeyActionWords.h"
+#include "calculator/keypad/KeypadState.h"
 #include "calculator/ui/Main.h"
-#include "io/FileStorageService.h"
-#include "io/support/TempDir.h"
+#include "calculator/ui/controls/Caret.h"
+#include "calculator/ui/controls/Display.h"
+#include "calculator/ui/controls/FormulaEditor.h"
+#include "calculator/ui/controls/Keypad.h"
+#include "calculator/ui/popups/ChangeLogAlertController.h"
+#include "calculator/ui/popups/PopUpController.h"
+#include "io/MemoryStorageService.h"
+#include "kit/Alert.h"
+#include "kit/Button.h"
+#include "kit/Label.h"
+#include "kit/StyleProviders.h"
+#include "kit/ValidationQueue.h"
 #include "support/LogCapture.h"
+#include "support/ui/UiTest.h"
+#include "themes/ITheme.h"
 #include "utils/timer/ManualScheduler.h"
 
 namespace abacor {
 namespace {
 
-struct Started {
+class MainTest : public kit::test::UiTest {
+ protected:
   LogCapture log;
-  TempDir dir;
   ManualScheduler scheduler;
-  Main main{scheduler, std::make_shared<FileStorageService>(dir.path())};
+  std::shared_ptr<MemoryStorageService> storage = std::make_shared<MemoryStorageService>();
+
+  std::unique_ptr<Main> shown() {
+    auto main = std::make_unique<Main>(scheduler, storage);
+    main->resize(480, 760);
+    main->start();
+    main->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    kit::validateNow();
+    return main;
+  }
 };
 
-TEST(Main, TouchesAreAcceptedExactlyWhileTouchInputIsEnabled) {
-  Started s;
-  EXPECT_FALSE(s.main.acceptsTouches());
-  s.main.start();
-  ASSERT_TRUE(s.main.isViewCreated());
-  EXPECT_TRUE(s.main.viewModel().touchInputEnabled());
-  EXPECT_TRUE(s.main.acceptsTouches());
-  s.main.viewModel().setTouchInputEnabled(false);
-  EXPECT_FALSE(s.main.acceptsTouches());
-  s.main.viewModel().setTouchInputEnabled(true);
-  EXPECT_TRUE(s.main.acceptsTouches());
+TEST_F(MainTest, TouchesAreAcceptedExactlyWhileTouchInputIsEnabled) {
+  Main main(scheduler, storage);
+  EXPECT_FALSE(main.acceptsTouches());
+  main.start();
+  ASSERT_TRUE(main.isViewCreated());
+  EXPECT_TRUE(main.viewModel().touchInputEnabled());
+  EXPECT_TRUE(main.acceptsTouches());
+  main.viewModel().setTouchInputEnabled(false);
+  EXPECT_FALSE(main.acceptsTouches());
+  main.viewModel().setTouchInputEnabled(true);
+  EXPECT_TRUE(main.acceptsTouches());
 }
 
-TEST(Main, StartBuildsTheCalculatorOnceAndLoadsTheState) {
-  Started s;
-  s.main.start();
-  KeypadController* keypad = s.main.keypadController();
-  ASSERT_NE(keypad, nullptr);
-  EXPECT_NE(s.main.displayController(), nullptr);
-  EXPECT_TRUE(s.main.viewModel().keyboardInputEnabled());
-  s.main.start();
-  EXPECT_EQ(s.main.keypadController(), keypad);
-  EXPECT_EQ(s.main.viewModel().displayState(), &DisplayState::INPUT);
+TEST_F(MainTest, StartMakesTheDisplayThenTheKeypadOnceAndLoadsTheState) {
+  Main main(scheduler, storage);
+  main.start();
+  ASSERT_TRUE(main.isViewCreated());
+  const auto children = main.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  ASSERT_GE(children.size(), 2);
+  EXPECT_EQ(children.indexOf(main.display()), children.indexOf(main.keypad()) - 1);
+  EXPECT_TRUE(main.viewModel().keyboardInputEnabled());
+  Keypad* keypad = main.keypad();
+  main.start();
+  EXPECT_EQ(main.keypad(), keypad);
+}
+
+TEST_F(MainTest, EveryValidateOfTheThemeRestylesTheWholeTree) {
+  auto main = shown();
+  int styled = 0;
+  kit::StyleProviders::forClass<kit::Label>().setFunctionForStyleName("restyle-probe",
+                                                                      [&](kit::Control&) { ++styled; });
+  auto* probe = new kit::Label(main->keypad());
+  probe->addStyleName("restyle-probe");
+  kit::validateNow();
+  int before = styled;
+  main->themeManager().dispatchEvent(themes::ITheme::VALIDATE);
+  EXPECT_EQ(styled, before + 1);
+  main->themeManager().dispatchEvent(themes::ITheme::VALIDATE);
+  EXPECT_EQ(styled, before + 2);
+}
+
+TEST_F(MainTest, ReleaseNotesAppearOnceAndClosingThemSavesTheState) {
+  {
+    auto first = shown();
+    kit::Alert* alert = first->popUpController().changeLogAlertController().alert();
+    ASSERT_NE(alert, nullptr);
+    alert->close(0);
+  }
+  auto second = shown();
+  EXPECT_EQ(second->model().lastAppVersion(), 3009);
+  EXPECT_EQ(second->popUpController().changeLogAlertController().alert(), nullptr);
+}
+
+TEST_F(MainTest, EveryKeySaysWhatItDoesAndHowToTypeIt) {
+  Main main(scheduler, storage);
+  main.start();
+  kit::validateNow();
+  int keys = 0;
+  auto check = [&](std::string_view id) {
+    kit::Button* key = main.keypad()->keyOf(id);
+    ASSERT_NE(key, nullptr) << id;
+    EXPECT_FALSE(key->accessibleName().isEmpty()) << id;
+    for (const std::string& shortcut : KeyActionWords::shortcutTexts(id))
+      EXPECT_TRUE(key->toolTip().contains(QString::fromStdString(shortcut))) << id << " " << shortcut;
+    ++keys;
+  };
+  for (const auto& row : KeyActionTable::funLayout())
+    for (std::string_view id : row) check(id);
+  for (const auto& row : KeyActionTable::mainLayout())
+    for (std::string_view id : row) check(id);
+  EXPECT_EQ(keys, 56);
+  EXPECT_EQ(main.keypad()->keyOf("opReciprocal")->accessibleName(), "reciprocal");
+  EXPECT_EQ(main.keypad()->keyOf("memStore")->accessibleName(), "store in memory");
+  EXPECT_EQ(main.keypad()->keyOf("equals")->toolTip(), "Equals\nKeys: Ctrl+=, Enter, Num Enter");
+  EXPECT_EQ(main.keypad()->keyOf("funSin")->accessibleName(), "sine");
+  main.keypadState()->tap("toggleHyperbolicTrigMode");
+  EXPECT_EQ(main.keypad()->keyOf("funSin")->accessibleName(), "hyperbolic sine");
+  EXPECT_EQ(main.keypad()->keyOf("funSin")->toolTip(), "Hyperbolic sine\nKeys: S");
+}
+
+TEST_F(MainTest, SuspendedViewDrawsNothingAndTheCaretStopsBlinking) {
+  auto main = shown();
+  Caret* caret = main->display()->formulaEditor()->caret();
+  ASSERT_NE(caret, nullptr);
+  EXPECT_TRUE(caret->isBlinking());
+  main->setSuspended(true);
+  EXPECT_FALSE(main->updatesEnabled());
+  EXPECT_FALSE(caret->isBlinking());
+  main->setSuspended(false);
+  EXPECT_TRUE(main->updatesEnabled());
+  EXPECT_TRUE(caret->isBlinking());
 }
 
 }  // namespace
