@@ -67,13 +67,31 @@ shoot() {
 # pixel NAME X Y: the colour at X,Y of the last picture.
 pixel() { abacor_pixel "$shot" "$1" "$2"; }
 
+# expect_pixel X Y COLOUR WHAT: takes new pictures for up to 10 s until the pixel has the colour
+# (a loaded machine may draw late), so no fixed pause decides the outcome.
 expect_pixel() {
-  local x=$1 y=$2 want=$3 what=$4 got
-  got=$(pixel "$x" "$y")
-  [ "$got" = "$want" ] || fail "$what at $x,$y is $got, expected $want"
+  local x=$1 y=$2 want=$3 what=$4 got tries=0
+  while :; do
+    got=$(pixel "$x" "$y")
+    [ "$got" = "$want" ] && return 0
+    tries=$((tries + 1))
+    [ "$tries" -lt 40 ] || fail "$what at $x,$y is $got, expected $want"
+    sleep 0.25
+    abacor_capture "$wid" "$shot"
+  done
 }
 
 size() { abacor_window_size "$wid"; }
+
+# Waits up to 10 s until the window has the size W H.
+wait_size() {
+  local tries
+  for tries in $(seq 1 40); do
+    [ "$(size)" = "$1 $2" ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
 
 # A point of the stage that no key or display covers: the window's left edge, half way down.
 stage_point() {
@@ -115,10 +133,16 @@ case "$case_name" in
     convert "$shot" -crop "$(display_crop)" +repage "$work/display-before.png"
     press type --delay 40 '2+3*4'
     press key Return
-    shoot after
-    convert "$shot" -crop "$(display_crop)" +repage "$work/display-after.png"
-    changed=$(compare -metric AE "$work/display-before.png" "$work/display-after.png" null: 2>&1 || true)
-    [ "${changed%% *}" -gt 50 ] 2>/dev/null || fail "the result area did not change ($changed pixels)"
+    changed=0
+    for try in $(seq 1 40); do
+      shoot after
+      convert "$shot" -crop "$(display_crop)" +repage "$work/display-after.png"
+      changed=$(compare -metric AE "$work/display-before.png" "$work/display-after.png" null: 2>&1 || true)
+      changed=${changed%% *}
+      [ "${changed%.*}" -gt 50 ] 2>/dev/null && break
+      sleep 0.25
+    done
+    [ "${changed%.*}" -gt 50 ] 2>/dev/null || fail "the result area did not change ($changed pixels)"
     ;;
   scheme)
     start_app
@@ -143,17 +167,16 @@ case "$case_name" in
   resize)
     start_app
     read -r w0 h0 < <(size)
-    xdotool windowsize --sync "$wid" $((w0 + 220)) $((h0 + 200)) 2>/dev/null ||
-      xdotool windowsize "$wid" $((w0 + 220)) $((h0 + 200))
+    xdotool windowsize "$wid" $((w0 + 220)) $((h0 + 200))
+    wait_size $((w0 + 220)) $((h0 + 200)) || fail "the window is $(size | tr ' ' x)"
     settle
-    read -r w1 h1 < <(size)
-    [ "$w1" -eq $((w0 + 220)) ] && [ "$h1" -eq $((h0 + 200)) ] || fail "the window is ${w1}x$h1"
     shoot resized
     expect_pixel $(equals_point) "$EQUALS_KEY" "the = key after resizing"
     ;;
   placement)
     start_app
     xdotool windowsize "$wid" 530 810
+    wait_size 530 810 || fail "the window is $(size | tr ' ' x)"
     settle
     stop_app
     start_app
