@@ -103,6 +103,7 @@ void CorvaneThemeBase::setButtonGroupStyles(kit::ButtonGroup& group) {
 }
 
 void CorvaneThemeBase::setButtonGroupButtonStyles(kit::Button& button) {
+  setBaseButtonStyles(button);
   setColoredButtonStates(button, sameTexture("button-white"),
                          readStateColors(getColor("button-group-button-states")));
   button.setPadding(kit::Padding::symmetric(smallGutterSize, gutterSize));

@@ -13,7 +13,8 @@
 // rounded rectangle (radius 10) inset by 3 pixels, so that keys laid out without gaps still
 // show a thin seam. Corners and arrows are antialiased; at the desktop scale of 125 ÷ 264 a
 // corner keeps a radius of about 5 screen pixels, and at device pixel ratio 2 the image is
-// shown almost at its own size. Textures are separated by 4 transparent pixels so that
+// shown almost at its own size. "header-background" is a translucent shade that suits both
+// schemes. Textures are separated by 4 transparent pixels so that
 // smooth scaling never samples a neighbour.
 #include <QColor>
 #include <QFile>
@@ -81,9 +82,11 @@ void drawArrow(QPainter& painter, const QPolygonF& triangle) {
   painter.fillPath(path, Qt::white);
 }
 
+// A neutral shade rather than a colour: the texture is not tinted, so it has to suit the dark
+// and the light scheme alike.
 void drawHeader(QPainter& painter) {
-  painter.fillRect(QRect(0, 0, HEADER_WIDTH, HEADER_HEIGHT), QColor(0x07, 0x36, 0x42));
-  painter.fillRect(QRect(0, HEADER_HEIGHT - 2, HEADER_WIDTH, 2), QColor(0x58, 0x6e, 0x75));
+  painter.fillRect(QRect(0, 0, HEADER_WIDTH, HEADER_HEIGHT), QColor(0, 0, 0, 36));
+  painter.fillRect(QRect(0, HEADER_HEIGHT - 2, HEADER_WIDTH, 2), QColor(0, 0, 0, 80));
 }
 
 std::vector<Texture> textures() {

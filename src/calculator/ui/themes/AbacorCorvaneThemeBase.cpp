@@ -102,6 +102,7 @@ void AbacorCorvaneThemeBase::initializeStyleProviders() {
   setStyle<Main>(&Self::setMainViewStyles);
   setStyleForName<kit::Alert>(CHANGE_LOG_ALERT, &Self::setChangeLogAlertStyles);
   setStyleForName<kit::TextCallout>(FORMULA_ERROR_CALLOUT, &Self::setFormulaErrorCalloutStyles);
+  initializeViewStyleProviders();
 }
 
 void AbacorCorvaneThemeBase::setKeyStyles(kit::Button& key, int fontSize) {

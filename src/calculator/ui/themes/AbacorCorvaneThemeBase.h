@@ -7,10 +7,20 @@
 namespace abacor::kit {
 class Alert;
 class LayoutGroup;
+class SimpleScrollBar;
 class TextCallout;
 }  // namespace abacor::kit
 
 namespace abacor {
+
+class Caret;
+class Display;
+class FormulaEditor;
+class FormulaRenderer;
+class FormulaTokenListItemRenderer;
+class Keypad;
+class ResultDisplay;
+class StatusBar;
 
 // The base theme extended by the looks of the calculator's own views: the main view, the
 // display with its status bar, formula editor, token cells, caret and result labels, the keypad
@@ -104,6 +114,22 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   virtual void setChangeLogAlertStyles(kit::Alert& alert);
   // The error callout: opens only below its token, stays open on touches elsewhere, wraps.
   virtual void setFormulaErrorCalloutStyles(kit::TextCallout& callout);
+
+  // Looks of the calculator's views.
+  virtual void setDisplayStyles(Display& display);
+  virtual void setStatusBarStyles(StatusBar& bar);
+  virtual void setFormulaEditorStyles(FormulaEditor& editor);
+  virtual void setFormulaEditorScrollBarStyles(kit::SimpleScrollBar& bar);
+  virtual void setFormulaRendererStyles(FormulaRenderer& renderer);
+  virtual void setTokenCellStyles(FormulaTokenListItemRenderer& cell);
+  virtual void setCaretStyles(Caret& caret);
+  virtual void setCaretInsertStyles(Caret& caret);
+  virtual void setCaretReplaceStyles(Caret& caret);
+  virtual void setResultDisplayStyles(ResultDisplay& display);
+  virtual void setKeypadStyles(Keypad& keypad);
+
+ private:
+  void initializeViewStyleProviders();
 };
 
 }  // namespace abacor

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include "calculator/ui/controls/Caret.h"
+#include "calculator/ui/controls/FormulaTokenListItemRenderer.h"
 #include "calculator/ui/themes/AbacorCorvaneTheme.h"
 #include "kit/Alert.h"
 #include "kit/Button.h"
@@ -168,6 +170,39 @@ TEST_F(AbacorCorvaneThemeTest, ASmallerFontKeyKeepsItsKindsSkinAndColours) {
   key.addStyleName(Base::KEYPAD_SMALLEST_FONT_BUTTON);
   kit::validateNow();
   EXPECT_EQ(key.fontStylesFor(kit::ControlState::Up).font.pixelSize(), theme->keypadFunButtonFontSizeSub2);
+}
+
+TEST_F(AbacorCorvaneThemeTest, TokenCellsAndTheCaretTakeTheirLookFromTheirStyleNames) {
+  auto theme = loaded("rounded", "solarized-dark");
+  using Cell = FormulaTokenListItemRenderer;
+  struct Row {
+    const char* styleName;
+    QColor color;
+    bool italic, bold;
+  } rows[] = {{nullptr, QColor(0x93, 0xa1, 0xa1), false, false},
+              {Cell::SYNTAX_STYLE_NAME_CONSTANT, QColor(0x6c, 0x71, 0xc4), true, false},
+              {Cell::SYNTAX_STYLE_NAME_MISMATCHED_BRACKET, QColor(0x26, 0x8b, 0xd2), false, true},
+              {Cell::SYNTAX_STYLE_NAME_NUMBER, QColor(0x2a, 0xa1, 0x98), false, false}};
+  for (const Row& r : rows) {
+    Cell cell;
+    if (r.styleName != nullptr) cell.addStyleName(r.styleName);
+    show(cell, 40, 40);
+    const kit::TextFormat& f = cell.textFormat();
+    EXPECT_EQ(f.color, r.color) << (r.styleName ? r.styleName : "none");
+    EXPECT_EQ(f.font.italic(), r.italic);
+    EXPECT_EQ(f.font.bold(), r.bold);
+    EXPECT_EQ(f.font.pixelSize(), theme->largeFontSize);
+    EXPECT_EQ(cell.padding().top, theme->formulaTokenRendererPadding);
+  }
+  Caret caret;
+  show(caret, 20, 40);
+  EXPECT_EQ(caret.text(), QString::fromUtf8("\u258F"));
+  EXPECT_EQ(caret.textFormat().color, QColor(0xee, 0xe8, 0xd5));
+  EXPECT_EQ(caret.padding().bottom, theme->formulaTokenRendererPadding);
+  caret.setInsertMode(false);
+  kit::validateNow();
+  EXPECT_EQ(caret.text(), "_");
+  EXPECT_EQ(caret.blinkRate(), 500);
 }
 
 TEST_F(AbacorCorvaneThemeTest, TheErrorCalloutOpensBelowItsTokenOnlyAndStaysOpenOnTapsElsewhere) {

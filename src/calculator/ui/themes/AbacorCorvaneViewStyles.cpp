@@ -1,0 +1,150 @@
+// The looks of the calculator's own views (AbacorCorvaneThemeBase, continued).
+#include <memory>
+
+#include "calculator/ui/controls/Caret.h"
+#include "calculator/ui/controls/Display.h"
+#include "calculator/ui/controls/FormulaEditor.h"
+#include "calculator/ui/controls/FormulaRenderer.h"
+#include "calculator/ui/controls/FormulaTokenListItemRenderer.h"
+#include "calculator/ui/controls/Keypad.h"
+#include "calculator/ui/controls/ResultDisplay.h"
+#include "calculator/ui/controls/StatusBar.h"
+#include "calculator/ui/themes/AbacorCorvaneThemeBase.h"
+#include "kit/AnchorLayout.h"
+#include "kit/LinearLayout.h"
+#include "kit/SimpleScrollBar.h"
+
+namespace abacor {
+
+namespace {
+
+using Cell = FormulaTokenListItemRenderer;
+
+// The colour key and face of each syntax style name of a token cell.
+struct SyntaxLook {
+  const char* styleName;
+  const char* colorKey;
+  const char* face;  // "regular", "italic" or "bold"
+};
+
+constexpr SyntaxLook SYNTAX_LOOKS[] = {
+    {Cell::SYNTAX_STYLE_NAME_NUMBER, "formula-token-renderer-number", "regular"},
+    {Cell::SYNTAX_STYLE_NAME_VARIABLE, "formula-token-renderer-variable", "regular"},
+    {Cell::SYNTAX_STYLE_NAME_CONSTANT, "formula-token-renderer-constant", "italic"},
+    {Cell::SYNTAX_STYLE_NAME_OPERATOR, "formula-token-renderer-operator", "regular"},
+    {Cell::SYNTAX_STYLE_NAME_OP_ASSIGN, "formula-token-renderer-operator-assign", "regular"},
+    {Cell::SYNTAX_STYLE_NAME_FUNCTION, "formula-token-renderer-function", "regular"},
+    {Cell::SYNTAX_STYLE_NAME_MATCHING_BRACKET, "formula-token-renderer-bracket-matching", "regular"},
+    {Cell::SYNTAX_STYLE_NAME_MISMATCHED_BRACKET, "formula-token-renderer-bracket-mismatched", "bold"},
+    {Cell::SYNTAX_STYLE_NAME_SPECIAL, "formula-token-renderer-special", "regular"},
+    {Cell::SYNTAX_STYLE_NAME_BLANK, "formula-token-renderer-blank", "regular"},
+    {Cell::SYNTAX_STYLE_NAME_ERROR, "formula-token-renderer-error", "regular"},
+};
+
+}  // namespace
+
+void AbacorCorvaneThemeBase::initializeViewStyleProviders() {
+  using Self = AbacorCorvaneThemeBase;
+  setStyleForName<kit::SimpleScrollBar>(FORMULA_EDITOR_SCROLLBAR, &Self::setFormulaEditorScrollBarStyles);
+  setStyle<Display>(&Self::setDisplayStyles);
+  setStyle<StatusBar>(&Self::setStatusBarStyles);
+  setStyle<FormulaEditor>(&Self::setFormulaEditorStyles);
+  setStyle<FormulaRenderer>(&Self::setFormulaRendererStyles);
+  setStyle<Cell>(&Self::setTokenCellStyles);
+  for (const SyntaxLook& look : SYNTAX_LOOKS) {
+    setStyleForName<Cell>(look.styleName, std::function<void(Cell&)>([this, look](Cell& cell) {
+                            const themes::FontDescription& face =
+                                std::string_view(look.face) == "italic" ? italicFont()
+                                : std::string_view(look.face) == "bold" ? boldFont()
+                                                                        : regularFont();
+                            // A syntax look replaces the cell's default look, so it repeats the padding.
+                            setTokenCellStyles(cell);
+                            cell.setTextFormat(getTextFormat(largeFontSize, look.colorKey, &face));
+                          }));
+  }
+  setStyle<Caret>(&Self::setCaretStyles);
+  setStyleForName<Caret>(CARET_INSERT, &Self::setCaretInsertStyles);
+  setStyleForName<Caret>(CARET_REPLACE, &Self::setCaretReplaceStyles);
+  setStyle<ResultDisplay>(&Self::setResultDisplayStyles);
+  setStyle<Keypad>(&Self::setKeypadStyles);
+}
+
+void AbacorCorvaneThemeBase::setDisplayStyles(Display& display) {
+  auto layout = std::make_shared<kit::VerticalLayout>();
+  layout->setHorizontalAlign(kit::HorizontalAlign::Justify);
+  layout->setPadding(kit::Padding::symmetric(displayVerticalPadding, displayHorizontalPadding));
+  layout->setGap(displayGap);
+  display.setLayout(std::move(layout));
+}
+
+void AbacorCorvaneThemeBase::setStatusBarStyles(StatusBar& bar) {
+  bar.setLayout(std::make_shared<kit::AnchorLayout>());
+  if (auto* left = bar.leftLabel()) {
+    kit::LayoutData data;
+    data.left = 0;
+    data.top = 0;
+    left->setLayoutData(data);
+  }
+  if (auto* right = bar.rightLabel()) {
+    kit::LayoutData data;
+    data.right = 0;
+    data.top = 0;
+    right->setLayoutData(data);
+  }
+}
+
+void AbacorCorvaneThemeBase::setFormulaEditorStyles(FormulaEditor& editor) {
+  editor.setDecelerationRate(0.99);
+  editor.setWheelScrollStep(mouseWheelScrollStep);
+}
+
+void AbacorCorvaneThemeBase::setFormulaEditorScrollBarStyles(kit::SimpleScrollBar& bar) {
+  // The bar's own name replaces the default scroll bar look, which is laid under it here.
+  setSimpleScrollBarStyles(bar);
+  kit::Padding padding = bar.padding();
+  padding.bottom = formulaEditorScrollBarPaddingBottom;
+  bar.setPadding(padding);
+}
+
+void AbacorCorvaneThemeBase::setFormulaRendererStyles(FormulaRenderer& renderer) {
+  auto layout = std::make_shared<kit::HorizontalLayout>();
+  layout->setGap(formulaRendererGap);
+  renderer.setLayout(std::move(layout));
+}
+
+void AbacorCorvaneThemeBase::setTokenCellStyles(FormulaTokenListItemRenderer& cell) {
+  cell.setTextFormat(getTextFormat(largeFontSize, "text-dim"));
+  const double pad = formulaTokenRendererPadding;
+  cell.setPadding({pad, 0, pad, 0});
+}
+
+void AbacorCorvaneThemeBase::setCaretStyles(Caret& caret) {
+  caret.setTextFormat(getTextFormat(largeFontSize, "text"));
+  const double pad = formulaTokenRendererPadding;
+  caret.setPadding({pad, 0, pad, 0});
+  caret.setBlinkRate(500);
+}
+
+void AbacorCorvaneThemeBase::setCaretInsertStyles(Caret& caret) {
+  setCaretStyles(caret);
+  caret.setText(QStringLiteral("\u258F"));
+}
+
+void AbacorCorvaneThemeBase::setCaretReplaceStyles(Caret& caret) {
+  setCaretStyles(caret);
+  caret.setText(QStringLiteral("_"));
+}
+
+void AbacorCorvaneThemeBase::setResultDisplayStyles(ResultDisplay&) {
+  // The result display lays its labels out itself; the labels have looks of their own.
+}
+
+void AbacorCorvaneThemeBase::setKeypadStyles(Keypad& keypad) {
+  // The grids take their shares of the height by their own style names.
+  auto layout = std::make_shared<kit::VerticalLayout>();
+  layout->setHorizontalAlign(kit::HorizontalAlign::Justify);
+  layout->setGap(keypadMainFunSpacing);
+  keypad.setLayout(std::move(layout));
+}
+
+}  // namespace abacor
