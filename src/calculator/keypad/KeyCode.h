@@ -39,6 +39,12 @@ struct KeyCode {
   static constexpr int PERIOD = 190;
   static constexpr int SLASH = 191;
   static constexpr int BACKSLASH = 220;
+  // Punctuation keys of the US layout that no shortcut uses; the keyboard maps need them.
+  static constexpr int SEMICOLON = 186;
+  static constexpr int BACKQUOTE = 192;
+  static constexpr int LEFT_BRACKET = 219;
+  static constexpr int RIGHT_BRACKET = 221;
+  static constexpr int QUOTE = 222;
 
   static constexpr int digit(int d) { return DIGIT_0 + d; }
   static constexpr int numpad(int d) { return NUMPAD_0 + d; }

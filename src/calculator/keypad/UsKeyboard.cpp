@@ -11,13 +11,6 @@ namespace {
 
 using K = KeyCode;
 
-// Punctuation keys of the US layout that have no constant of their own.
-constexpr int SEMICOLON = 186;
-constexpr int BACKQUOTE = 192;
-constexpr int LEFT_BRACKET = 219;
-constexpr int RIGHT_BRACKET = 221;
-constexpr int QUOTE = 222;
-
 struct CharKey {
   char c;
   int code;
@@ -31,11 +24,11 @@ constexpr std::array<CharKey, 32> PUNCTUATION{{
     {'=', K::EQUALS},
     {'/', K::SLASH},
     {'\\', K::BACKSLASH},
-    {';', SEMICOLON},
-    {'\'', QUOTE},
-    {'`', BACKQUOTE},
-    {'[', LEFT_BRACKET},
-    {']', RIGHT_BRACKET},
+    {';', K::SEMICOLON},
+    {'\'', K::QUOTE},
+    {'`', K::BACKQUOTE},
+    {'[', K::LEFT_BRACKET},
+    {']', K::RIGHT_BRACKET},
     {'+', K::shift(K::EQUALS)},
     {'*', K::shift(K::digit(8))},
     {'(', K::shift(K::digit(9))},
@@ -48,11 +41,11 @@ constexpr std::array<CharKey, 32> PUNCTUATION{{
     {'$', K::shift(K::digit(4))},
     {'&', K::shift(K::digit(7))},
     {'_', K::shift(K::MINUS)},
-    {':', K::shift(SEMICOLON)},
-    {'"', K::shift(QUOTE)},
-    {'~', K::shift(BACKQUOTE)},
-    {'{', K::shift(LEFT_BRACKET)},
-    {'}', K::shift(RIGHT_BRACKET)},
+    {':', K::shift(K::SEMICOLON)},
+    {'"', K::shift(K::QUOTE)},
+    {'~', K::shift(K::BACKQUOTE)},
+    {'{', K::shift(K::LEFT_BRACKET)},
+    {'}', K::shift(K::RIGHT_BRACKET)},
     {'|', K::shift(K::BACKSLASH)},
     {'<', K::shift(K::COMMA)},
     {'>', K::shift(K::PERIOD)},

@@ -19,11 +19,6 @@ constexpr int CLEAR = 12;
 constexpr int PAGE_UP = 33;
 constexpr int PAGE_DOWN = 34;
 constexpr int NUMPAD_DECIMAL = 110;
-constexpr int SEMICOLON = 186;
-constexpr int BACKQUOTE = 192;
-constexpr int LEFT_BRACKET = 219;
-constexpr int RIGHT_BRACKET = 221;
-constexpr int QUOTE = 222;
 constexpr int ISO_EXTRA = 226;  // the key left of Z on ISO keyboards
 
 // Linux evdev key codes (XKB scan codes are these + 8) to virtual key codes; 0 for a key
@@ -31,9 +26,9 @@ constexpr int ISO_EXTRA = 226;  // the key left of Z on ISO keyboards
 constexpr std::array<unsigned char, 112> EVDEV{
     0, K::ESCAPE, 49, 50, 51, 52, 53, 54, 55, 56, 57, 48, K::MINUS, K::EQUALS, K::BACKSPACE, TAB,
     // 16: Q W E R T Y U I O P [ ] Enter LeftCtrl
-    'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', LEFT_BRACKET, RIGHT_BRACKET, K::ENTER, 0,
+    'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', K::LEFT_BRACKET, K::RIGHT_BRACKET, K::ENTER, 0,
     // 30: A S D F G H J K L ; ' ` LeftShift \  .
-    'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', SEMICOLON, QUOTE, BACKQUOTE, 0, K::BACKSLASH,
+    'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', K::SEMICOLON, K::QUOTE, K::BACKQUOTE, 0, K::BACKSLASH,
     // 44: Z X C V B N M , . / RightShift KP* LeftAlt Space CapsLock
     'Z', 'X', 'C', 'V', 'B', 'N', 'M', K::COMMA, K::PERIOD, K::SLASH, 0, K::NUMPAD_MULTIPLY, 0, K::SPACE, 0,
     // 59: F1 … F10, NumLock, ScrollLock
