@@ -113,6 +113,9 @@ void Main::describeKeys() {
     kit::Button* key = keypad_->keyOf(id);
     if (key == nullptr) return;
     std::string label = keypadState_->label(id);
+    auto described = describedLabels_.find(id);
+    if (described != describedLabels_.end() && described->second == label) return;
+    describedLabels_.insert_or_assign(id, label);
     key->setToolTip(QString::fromStdString(KeyActionWords::tooltip(id, label)));
     key->setAccessibleName(QString::fromStdString(KeyActionWords::name(id, label)));
   };

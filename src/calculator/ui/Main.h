@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "calculator/controllers/AppController.h"
 #include "calculator/controllers/ChangeLogController.h"
@@ -105,6 +108,9 @@ class Main : public kit::LayoutGroup {
   Display* display_ = nullptr;
   Keypad* keypad_ = nullptr;
   bool suspended_ = false;
+  // The label each key was last described with: the keypad state changes at every caret move,
+  // a key's words only when its label does.
+  std::map<std::string_view, std::string> describedLabels_;
 
   void onAppInit();
   void onThemeInit();
