@@ -18,8 +18,9 @@ abacor_install_packages() {
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" </dev/null
+  # Another install may hold the package lock (several builds on one machine): wait for it.
+  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}" </dev/null
 }
 # A virtual X screen, input and pictures for the end-to-end tests of the desktop app (also in
 # ABACOR_PACKAGES, as the tests need them), the screenshots and the start-up benchmark.
