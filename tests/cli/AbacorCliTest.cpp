@@ -211,6 +211,21 @@ TEST_F(AbacorCliTest, AnUnreadableLinePrintsTheReadersErrorTypesNothingAndExitsW
   EXPECT_EQ(out[2]["history"], "1/2");
 }
 
+// Typed as text and as keys (Shift+5 is the percentage key), as a pocket calculator reads them.
+TEST_F(AbacorCliTest, Percentages) {
+  const std::vector<std::string> lines{"50+10%", "5%", "200*5%", "(50+10)%", "50-10%", "50+10%*2"};
+  const char* digits[] = {"55", "0.05", "10", "0.6", "45", "50.2"};
+  for (const auto& out : {textRun(lines), jsonRun(lines)}) {
+    ASSERT_EQ(out.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(out[i]["state"], "RESULT") << out[i].dump();
+      EXPECT_EQ(out[i]["digits"], digits[i]) << out[i].dump();
+    }
+  }
+  // Between two operands the text's "%" stays the modulo.
+  EXPECT_EQ(textRun({"7%3"})[0]["digits"], "1");
+}
+
 TEST_F(AbacorCliTest, HelpAndVersionGoToStandardOutput) {
   CliRun help = run({"--help"});
   EXPECT_EQ(help.status, 0);

@@ -1,5 +1,6 @@
 #include "math/expression/MathFun.h"
 
+#include "math/expression/MathOperator.h"
 #include "math/functions/mathLib/MathLib.h"
 
 namespace abacor {
@@ -59,6 +60,7 @@ void MathFun::initArithmetic() {
   addFun(REM, poly2(a->rem()));
   addFun("\u2044", poly2(a->fraction()));
   addFun("\u207B\u00B9", poly1(a->reciprocal()));
+  initPercentages();
   addFun(ID, [a](V x) { return a->identity(x); });
   addFun(NEG, poly1(a->negate()));
   addFun(ABS, poly1(a->abs()));
@@ -70,6 +72,22 @@ void MathFun::initArithmetic() {
   addFun(ROUND_TO_DIGITS, poly2(a->roundToDigits()));
   addFun(ROUND_TO_NEAREST, poly2(a->roundToNearest()));
   addFun(CLAMP, [a](V x, V min, V max) { return a->clamp(realValue(x), realValue(min), realValue(max)); });
+}
+
+// x ṗ is x/100; a +ṗ b and a -ṗ b add or take b percent of a (see MathOperator). The
+// product comes first, so that 50 + 10 ṗ is exactly 55.
+void MathFun::initPercentages() {
+  const PolyFun2* add = &mathLib_->arithmeticMath().add();
+  const PolyFun2* subtract = &mathLib_->arithmeticMath().subtract();
+  const PolyFun2* multiply = &mathLib_->arithmeticMath().multiply();
+  const PolyFun2* divide = &mathLib_->arithmeticMath().divide();
+  addFun(MathOperator::PERCENTAGE, [divide](V x) { return divide->call(x, MathValue(100.0)); });
+  const auto percentOf = [multiply, divide](V a, V b) {
+    return divide->call(multiply->call(a, b), MathValue(100.0));
+  };
+  addFun(MathOperator::PERCENTAGE_ADD, [add, percentOf](V a, V b) { return add->call(a, percentOf(a, b)); });
+  addFun(MathOperator::PERCENTAGE_SUBTRACT,
+         [subtract, percentOf](V a, V b) { return subtract->call(a, percentOf(a, b)); });
 }
 
 void MathFun::initRoundingAndPowers() {
