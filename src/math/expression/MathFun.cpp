@@ -21,6 +21,11 @@ auto real2(const Module* module, R (Module::*op)(double, double) const) {
   return [module, op](V x, V y) { return MathValue((module->*op)(realValue(x), realValue(y))); };
 }
 
+ComplexNumber toComplex(V x) {
+  if (const auto* z = std::get_if<ComplexNumber>(&x)) return *z;
+  return ComplexNumber(realValue(x), 0);
+}
+
 // A dispatched operation, looked up once.
 auto poly1(const PolyFun1& fun) {
   return [f = &fun](V x) { return f->call(x); };
@@ -96,9 +101,15 @@ void MathFun::initRoundingAndPowers() {
   addFun(LOG_2, real1(a, &ArithmeticMath::log2));
   addFun(LOG_10, real1(a, &ArithmeticMath::log10));
   addFun(LOG_N, real2(a, &ArithmeticMath::logN));
-  addFun(SQUARE, real1(a, &ArithmeticMath::square));
-  addFun(CUBE, real1(a, &ArithmeticMath::cube));
-  addFun(POW, real2(a, &ArithmeticMath::pow));
+  // Powers of a complex number stay complex ((1+i)^2 is 2i); of reals they are real.
+  const auto power = [a](V x, V n) {
+    if (!std::holds_alternative<ComplexNumber>(x) && !std::holds_alternative<ComplexNumber>(n))
+      return MathValue(a->pow(realValue(x), realValue(n)));
+    return MathValue(a->powComplex(toComplex(x), toComplex(n)));
+  };
+  addFun(SQUARE, [power](V x) { return power(x, MathValue(2.0)); });
+  addFun(CUBE, [power](V x) { return power(x, MathValue(3.0)); });
+  addFun(POW, power);
   addFun(EXP_10, real1(a, &ArithmeticMath::exp10));
   addFun(EXP, real1(a, &ArithmeticMath::exp));
   addFun(SQRT, real1(a, &ArithmeticMath::sqrt));
