@@ -22,3 +22,10 @@ if(ABACOR_NATIVE_DIGITS_TABLE)
                    $<TARGET_FILE:abacor_digits_table> ${ABACOR_DIGITS_FORMULAS})
   set_tests_properties(wasm.cross_target_digits PROPERTIES TIMEOUT 900)
 endif()
+
+# The module in a real browser: headless Chromium, the slots in its localStorage.
+find_program(ABACOR_CHROMIUM chromium)
+if(ABACOR_CHROMIUM)
+  add_test(NAME wasm.browser COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wasm/browser-test.sh ${PROJECT_BINARY_DIR})
+  set_tests_properties(wasm.browser PROPERTIES TIMEOUT 300 RUN_SERIAL ON)
+endif()
