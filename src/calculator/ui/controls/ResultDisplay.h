@@ -14,7 +14,8 @@ class ViewModel;
 // ResultDisplayText (the current number formatter's text split in two); a result that cannot
 // be shown (an error, a complex number, no finite value) leaves the digits blank.
 //
-// Layout, fixed once: the exponent label in the top right corner, as wide as "-99"; the "x10"
+// Layout, fixed while the labels' fonts stay (measured again when a re-style at another scale
+// changes them): the exponent label in the top right corner, as wide as "-99"; the "x10"
 // label left of it, its bottom a quarter of its height above the panel's bottom; the digits
 // label from the left edge to the "x10" label, at least two characters wide, with a left
 // padding of its width less 14 characters (12 digits and 2 of room).
@@ -34,7 +35,7 @@ class ResultDisplay : public kit::LayoutGroup {
   kit::Label* digitsLabel() const { return digitsLabel_; }
   kit::Label* x10Label() const { return x10Label_; }
   kit::Label* exponentLabel() const { return exponentLabel_; }
-  // The digits font's character width in whole pixels, measured once.
+  // The digits font's character width in whole pixels, measured with the current fonts.
   int characterWidth() const { return characterWidth_; }
 
  protected:
@@ -43,6 +44,7 @@ class ResultDisplay : public kit::LayoutGroup {
 
  private:
   void fixLayout();
+  bool fontsChanged() const;
   void showResult();
 
   Model& model_;
@@ -51,6 +53,8 @@ class ResultDisplay : public kit::LayoutGroup {
   kit::Label* x10Label_ = nullptr;
   kit::Label* exponentLabel_ = nullptr;
   int characterWidth_ = 0;
+  // The fonts of the digits, "x10" and exponent labels that fixLayout measured.
+  QFont measuredFonts_[3];
   Subscriptions subscriptions_;
 };
 
