@@ -54,9 +54,9 @@ class ResultDisplay : public kit::LayoutGroup {
   kit::Label* x10Label_ = nullptr;
   kit::Label* exponentLabel_ = nullptr;
   int characterWidth_ = 0;
-  // The digits font's size as the theme set it, and the size last set to fit a long text.
-  int themePixelSize_ = 0;
-  int fittedPixelSize_ = 0;
+  // The digits format as the theme set it, and the one last set to fit the text.
+  kit::TextFormat themeFormat_;
+  kit::TextFormat fittedFormat_;
   Subscriptions subscriptions_;
 };
 
