@@ -17,7 +17,6 @@ class Caret;
 class Display;
 class FormulaEditor;
 class FormulaRenderer;
-class FormulaTokenListItemRenderer;
 class Keypad;
 class ResultDisplay;
 class StatusBar;
@@ -115,6 +114,10 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   virtual void setChangeLogAlertStyles(kit::Alert& alert);
   // The error callout: opens only below its token, stays open on touches elsewhere, wraps.
   virtual void setFormulaErrorCalloutStyles(kit::TextCallout& callout);
+  // The digit-count pop-up: the pop-up panel of the callouts and alerts, its count in the
+  // large bold font.
+  virtual void setDigitsPopUpStyles(kit::LayoutGroup& popUp);
+  virtual void setDigitsPopUpLabelStyles(kit::Label& label);
 
   // Looks of the calculator's views.
   virtual void setDisplayStyles(Display& display);
@@ -122,7 +125,7 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   virtual void setFormulaEditorStyles(FormulaEditor& editor);
   virtual void setFormulaEditorScrollBarStyles(kit::SimpleScrollBar& bar);
   virtual void setFormulaRendererStyles(FormulaRenderer& renderer);
-  virtual void setTokenCellStyles(FormulaTokenListItemRenderer& cell);
+  virtual void setTokenCellStyles(FormulaRenderer& renderer);
   virtual void setCaretStyles(Caret& caret);
   virtual void setCaretInsertStyles(Caret& caret);
   virtual void setCaretReplaceStyles(Caret& caret);
