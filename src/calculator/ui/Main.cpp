@@ -1,5 +1,6 @@
 #include "calculator/ui/Main.h"
 
+#include "calculator/events/ThemeUISettingsEventType.h"
 #include "calculator/events/ViewModelEventType.h"
 #include "calculator/keypad/KeyActionTable.h"
 #include "calculator/keypad/KeyActionWords.h"
@@ -92,6 +93,9 @@ void Main::createViews() {
   fill.percentHeight = 100;
   keypad_->setLayoutData(fill);
   addChild(keypad_);
+  // The keypad makes its keys when it is first validated; that is now, so that they are
+  // described below (the colour-scheme key's words need the settings the keypad lacks).
+  keypad_->validate();
   // An unreadable paste points the error callout at the formula row; the next edit closes it.
   clipboard_ = std::make_unique<FormulaClipboard>(
       *this, app, session_.keypadController(), model, viewModel, [this](const std::string& message) {
@@ -100,6 +104,12 @@ void Main::createViews() {
       });
   clipboard_->attachContextMenu(*display_);
   session_.keypad().addEventListener(KeypadState::CHANGE, [this](const Event&) { describeKeys(); });
+  // The colour-scheme key names the scheme it switches to.
+  session_.settingsModel().ui().theme().addEventListener(
+      ThemeUISettingsEventType::COLOR_SCHEME_NAME_CHANGE, [this](const Event&) {
+        describedLabels_.erase(std::string_view("showSettings"));
+        describeKeys();
+      });
   describeKeys();
   applyCaretSuspension();
   Logger::info(this, "View created.");
@@ -114,13 +124,19 @@ void Main::describeKeys() {
     auto described = describedLabels_.find(id);
     if (described != describedLabels_.end() && described->second == label) return;
     describedLabels_.insert_or_assign(id, label);
-    key->setToolTip(QString::fromStdString(KeyActionWords::tooltip(id, label)));
-    key->setAccessibleName(QString::fromStdString(KeyActionWords::name(id, label)));
+    const std::string& scheme = session_.settingsModel().ui().theme().colorSchemeName();
+    key->setToolTip(QString::fromStdString(KeyActionWords::tooltip(id, label, scheme)));
+    key->setAccessibleName(QString::fromStdString(KeyActionWords::name(id, label, scheme)));
   };
   for (const auto& row : KeyActionTable::funLayout())
     for (std::string_view id : row) describe(id);
   for (const auto& row : KeyActionTable::mainLayout())
     for (std::string_view id : row) describe(id);
+}
+
+void Main::resizeEvent(QResizeEvent* event) {
+  kit::LayoutGroup::resizeEvent(event);
+  if (themeController_) themeController_->setScreen(themes::ScreenInfo::forWindow(width(), height()));
 }
 
 void Main::onTouchInputEnabledChange() {

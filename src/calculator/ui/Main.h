@@ -36,8 +36,10 @@ class ThemeController;
 //                       keypad; "View created."; AppController::loadState, which enables input.
 // Every key gets a tooltip with its action, long press and shortcuts, and an accessible name
 // in words (KeyActionWords), kept up to date with the label it shows.
-// While suspended (the window minimised or hidden) nothing is drawn and the caret does not
-// blink. Its look comes from the class-wide style provider slot of Main (the theme fills it).
+// The theme's scale follows the view's size (ScreenInfo::forWindow): a resize that changes it
+// re-styles the whole tree before the next frame. While suspended (the window minimised or
+// hidden) nothing is drawn and the caret does not blink. Its look comes from the class-wide style provider
+// slot of Main (the theme fills it).
 class Main : public kit::LayoutGroup {
   Q_OBJECT
 
@@ -69,6 +71,9 @@ class Main : public kit::LayoutGroup {
   // Paste and copy (Ctrl+V, Shift+Insert, Ctrl+Shift+C, Ctrl+Shift+X, the display's context
   // menu); null until the views exist.
   FormulaClipboard* clipboard() { return clipboard_.get(); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   TimerUtil timers_;

@@ -95,16 +95,17 @@ TEST_F(FormulaClipboardTest, AnUnreadablePasteShowsTheReadersErrorAndChangesNoth
   EXPECT_EQ(errorCallout(), nullptr);
 }
 
-TEST_F(FormulaClipboardTest, TheContextMenuOffersTheSameThreeAndInputMustBeEnabled) {
+TEST_F(FormulaClipboardTest, TheContextMenuOffersTheSameThreeWithTheirChordsAndInputMustBeEnabled) {
   QWidget display(&main);
   clipboard->attachContextMenu(display);
   EXPECT_EQ(display.contextMenuPolicy(), Qt::CustomContextMenu);
   std::unique_ptr<QMenu> menu(clipboard->createMenu(nullptr));
   const QList<QAction*> actions = menu->actions();
   ASSERT_EQ(actions.size(), 3);
-  EXPECT_EQ(actions[0]->text(), FormulaClipboard::PASTE_LABEL);
-  EXPECT_EQ(actions[1]->text(), FormulaClipboard::COPY_RESULT_LABEL);
-  EXPECT_EQ(actions[2]->text(), FormulaClipboard::COPY_FORMULA_LABEL);
+  // A menu shows the text after a tab as the item's shortcut.
+  EXPECT_EQ(actions[0]->text(), QString(FormulaClipboard::PASTE_LABEL) + "\tCtrl+V");
+  EXPECT_EQ(actions[1]->text(), QString(FormulaClipboard::COPY_RESULT_LABEL) + "\tCtrl+Shift+C");
+  EXPECT_EQ(actions[2]->text(), QString(FormulaClipboard::COPY_FORMULA_LABEL) + "\tCtrl+Shift+X");
 
   setClipboard("1/8");
   actions[0]->trigger();

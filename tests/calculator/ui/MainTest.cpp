@@ -115,6 +115,9 @@ TEST_F(MainTest, EveryKeySaysWhatItDoesAndHowToTypeIt) {
   for (const auto& row : KeyActionTable::mainLayout())
     for (std::string_view id : row) check(id);
   EXPECT_EQ(keys, 56);
+  // The colour-scheme key names the scheme it switches to, from the start on.
+  kit::Button* scheme = main.keypad()->keyOf("showSettings");
+  EXPECT_EQ(scheme->toolTip(), "Switch to the light colour scheme\nKeys: F12");
   EXPECT_EQ(main.keypad()->keyOf("opReciprocal")->accessibleName(), "reciprocal");
   EXPECT_EQ(main.keypad()->keyOf("memStore")->accessibleName(), "store in memory");
   EXPECT_EQ(main.keypad()->keyOf("equals")->toolTip(), "Equals\nKeys: Ctrl+=, Enter, Num Enter");
@@ -122,6 +125,9 @@ TEST_F(MainTest, EveryKeySaysWhatItDoesAndHowToTypeIt) {
   main.session().keypad().tap("toggleHyperbolicTrigMode");
   EXPECT_EQ(main.keypad()->keyOf("funSin")->accessibleName(), "hyperbolic sine");
   EXPECT_EQ(main.keypad()->keyOf("funSin")->toolTip(), "Hyperbolic sine\nKeys: S");
+  main.session().keypad().tap("showSettings");
+  EXPECT_EQ(scheme->toolTip(), "Switch to the dark colour scheme\nKeys: F12");
+  EXPECT_EQ(scheme->accessibleName(), "switch to the dark colour scheme");
 }
 
 TEST_F(MainTest, SuspendedViewDrawsNothingAndTheCaretStopsBlinking) {
