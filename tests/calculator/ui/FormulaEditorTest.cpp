@@ -126,8 +126,8 @@ TEST_F(FormulaEditorTest, ATapInTheSameBatchAsTheKeysReadsTheNewFormula) {
   open();
   type("1+2+3+4+5+6+7+8+9");
   const QPoint oldCell = cellPoint(12);
-  QTest::keyClick(window.get(), Qt::Key_Return);
-  QTest::keyClick(window.get(), Qt::Key_1);
+  QTest::keyClick(keypad, Qt::Key_Return);
+  QTest::keyClick(keypad, Qt::Key_1);
   kit::test::tap(&row(), oldCell);
   settle();
   EXPECT_EQ(vm().displayState(), &DisplayState::INPUT);
@@ -192,6 +192,24 @@ TEST_F(LongFormulaTest, TheWheelScrollsHorizontally) {
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(&editor(), &wheel);
   EXPECT_EQ(editor().horizontalScrollPosition(), 3 * c());
+}
+
+// A touchpad or a fine-resolution wheel sends an eighth of a notch at a time: eight of them
+// scroll as one notch does, on whole columns, and back again.
+TEST_F(LongFormulaTest, FineWheelStepsAddUpToWholeColumns) {
+  key(Qt::Key_Home);
+  auto wheel = [&](int dy) {
+    QWheelEvent e(QPointF(10, 10), editor().mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, dy),
+                  Qt::NoButton, Qt::NoModifier, Qt::ScrollUpdate, false);
+    QApplication::sendEvent(&editor(), &e);
+  };
+  for (int i = 0; i < 8; ++i) {
+    wheel(-15);
+    EXPECT_EQ(static_cast<int>(editor().horizontalScrollPosition()) % c(), 0) << i;
+  }
+  EXPECT_EQ(editor().horizontalScrollPosition(), 3 * c());
+  for (int i = 0; i < 8; ++i) wheel(15);
+  EXPECT_EQ(editor().horizontalScrollPosition(), 0);
 }
 
 // A history formula is viewed with the caret hidden at index 0: the line scrolls back home.

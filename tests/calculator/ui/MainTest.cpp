@@ -17,6 +17,8 @@
 #include "kit/Alert.h"
 #include "kit/Button.h"
 #include "kit/Label.h"
+#include "kit/ScrollContainer.h"
+#include "kit/SimpleScrollBar.h"
 #include "kit/StyleProviders.h"
 #include "kit/ValidationQueue.h"
 #include "support/LogCapture.h"
@@ -95,6 +97,52 @@ TEST_F(MainTest, ReleaseNotesAppearOnceAndClosingThemSavesTheState) {
   auto second = shown();
   EXPECT_EQ(second->session().model().lastAppVersion(), 3009);
   EXPECT_EQ(second->popUpController().changeLogAlertController().alert(), nullptr);
+}
+
+// The release notes own the keyboard: keys and shortcuts typed at the root while they are open
+// change nothing behind them; Return, Enter, Space and Escape each close them.
+TEST_F(MainTest, TheReleaseNotesOwnTheKeyboardUntilAClosingKey) {
+  for (Qt::Key closing : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+    storage = std::make_shared<MemoryStorageService>();
+    auto main = shown();
+    kit::Alert* notes = main->popUpController().changeLogAlertController().alert();
+    ASSERT_NE(notes, nullptr);
+    EXPECT_TRUE(notes->hasFocus());
+    QTest::keyClicks(main.get(), QStringLiteral("12+3"));
+    QTest::keyClick(main.get(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    EXPECT_EQ(main->session().model().numTokens(), 0);
+    QTest::keyClick(QApplication::focusWidget(), closing);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main->popUpController().changeLogAlertController().alert(), nullptr) << closing;
+    EXPECT_EQ(main->session().model().numTokens(), 0) << closing;
+    EXPECT_TRUE(main->hasFocus()) << closing;
+    QTest::keyClick(main.get(), Qt::Key_5);  // the keypad has the keys again
+    EXPECT_EQ(main->session().model().numTokens(), 1) << closing;
+  }
+}
+
+TEST_F(MainTest, TheReleaseNotesFollowAShrinkingWindowAndScroll) {
+  auto main = shown();
+  kit::Alert* alert = main->popUpController().changeLogAlertController().alert();
+  ASSERT_NE(alert, nullptr);
+  const double margin = 760 - alert->maxHeight();  // 20 scaled pixels
+  EXPECT_GT(margin, 0);
+  main->resize(400, 160);
+  kit::validateNow();
+  QCoreApplication::sendPostedEvents();
+  kit::validateNow();
+  // The margin is 20 pixels at the smaller window's scale.
+  EXPECT_LT(alert->maxHeight(), 160);
+  EXPECT_GE(alert->maxHeight(), 160 - margin);
+  EXPECT_LE(alert->height(), alert->maxHeight());
+  EXPECT_LE(alert->width(), alert->maxWidth());
+  EXPECT_LT(alert->maxWidth(), 400);
+  EXPECT_TRUE(QRect(QPoint(), main->size()).contains(alert->geometry()));
+  kit::ScrollContainer* text = alert->messageContainer();
+  EXPECT_GT(text->maxVerticalScrollPosition(), 0);
+  EXPECT_EQ(text->scrollBarDisplayMode(), kit::ScrollBarDisplayMode::FixedFloat);
+  EXPECT_TRUE(text->verticalScrollBar()->isVisible());
 }
 
 TEST_F(MainTest, EveryKeySaysWhatItDoesAndHowToTypeIt) {
