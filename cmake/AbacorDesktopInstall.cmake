@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installing the desktop app (GNUInstallDirs): the binary, the icon in the hicolor theme (SVG
 # and PNG sizes), the desktop entry and the AppStream metadata, all in the component "app".
 # The Debian package (cmake/AbacorPackage.cmake) is made of that component, with the

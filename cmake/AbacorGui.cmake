@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Qt 6 Widgets front end (ABACOR_GUI): `abacor_ui`, a static library of the UI kit
 # (src/kit/), the themes (src/themes/) and the calculator's views (src/calculator/ui/), and the
 # desktop app `abacor` from src/desktop/. Fonts are embedded here from Debian's font packages, so

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package of the desktop app (cpack -G DEB in a build folder; scripts/package does it
 # all): abacor and abacor-cli with the icon, desktop entry and metadata, installed under /usr.
 # Its dependencies are read from the binaries (dpkg-shlibdeps); the fonts are built in.
