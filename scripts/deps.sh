@@ -1,7 +1,7 @@
 # Debian packages the build and the tests need; sourced by the scripts.
 ABACOR_PACKAGES=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   liblzma-dev nlohmann-json3-dev libmuparser-dev qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth x11-utils xdotool imagemagick python3)
+  xvfb xauth x11-utils xdotool imagemagick python3 help2man)
 # The fuzz targets (scripts/fuzz) need clang with its libFuzzer and sanitizer runtimes.
 ABACOR_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # scripts/bench reads the benchmarks' JSON results with jq.
