@@ -17,7 +17,6 @@ class Caret;
 class Display;
 class FormulaEditor;
 class FormulaRenderer;
-class FormulaTokenListItemRenderer;
 class Keypad;
 class ResultDisplay;
 class StatusBar;
@@ -56,7 +55,8 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   static constexpr const char* FORMULA_ERROR_CALLOUT = "abacor-formula_error-callout";
 
   // The root view: a solid "main-background", the display at the top and the keypad below it
-  // (MainViewLayout).
+  // (MainViewLayout); its tooltips and context menus in the scheme's look
+  // (nativePopUpStyleSheet).
   virtual void setMainViewStyles(kit::LayoutGroup& main);
 
   AbacorCorvaneThemeBase(TimerUtil& timers, themes::ScreenInfo screen, std::string styleName,
@@ -121,7 +121,7 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   virtual void setFormulaEditorStyles(FormulaEditor& editor);
   virtual void setFormulaEditorScrollBarStyles(kit::SimpleScrollBar& bar);
   virtual void setFormulaRendererStyles(FormulaRenderer& renderer);
-  virtual void setTokenCellStyles(FormulaTokenListItemRenderer& cell);
+  virtual void setTokenCellStyles(FormulaRenderer& renderer);
   virtual void setCaretStyles(Caret& caret);
   virtual void setCaretInsertStyles(Caret& caret);
   virtual void setCaretReplaceStyles(Caret& caret);

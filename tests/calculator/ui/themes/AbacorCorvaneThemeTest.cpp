@@ -2,8 +2,9 @@
 
 #include <QTest>
 
+#include "calculator/display/FormulaTokenCellText.h"
 #include "calculator/ui/controls/Caret.h"
-#include "calculator/ui/controls/FormulaTokenListItemRenderer.h"
+#include "calculator/ui/controls/FormulaRenderer.h"
 #include "calculator/ui/themes/AbacorCorvaneTheme.h"
 #include "kit/Alert.h"
 #include "kit/Button.h"
@@ -83,6 +84,41 @@ TEST_F(AbacorCorvaneThemeTest, DimensionsAndKeypadProportions) {
   EXPECT_NEAR(theme->mainKeypadPercentHeight(), 52.56, 0.01);
   EXPECT_EQ(theme->keypadFunButtonFontSizeSub1, 11);
   EXPECT_EQ(theme->keypadFunButtonFontSizeSub2, 9);
+}
+
+TEST_F(AbacorCorvaneThemeTest, ABiggerWindowRestylesAtOnceWithKeysTextAndSkinsScaledTogether) {
+  using themes::ScreenInfo;
+  auto theme = std::make_unique<AbacorCorvaneTheme>(timers, ScreenInfo::forWindow(480, 760), "rounded",
+                                                    "solarized-dark");
+  theme->load();
+  int validates = 0;
+  theme->addEventListener(themes::ITheme::VALIDATE, [&](const Event&) { ++validates; });
+  const int grid = theme->gridSize, font = theme->extraLargeFontSize;
+  const QRectF slices = *theme->getTexture("button-white")->scale9Grid();
+  kit::Button key("7");
+  key.addStyleName(Base::KEYPAD_MAIN_BUTTON);
+  show(key, 90, 90);
+  EXPECT_EQ(key.fontStylesFor(kit::ControlState::Up).font.pixelSize(), font);
+
+  theme->setScreen(ScreenInfo::forWindow(960, 1520));
+  // Announced before setScreen returns: the resize and the re-style share a frame.
+  EXPECT_EQ(validates, 1);
+  EXPECT_DOUBLE_EQ(theme->scale(), 2 * 125.0 / 264);
+  EXPECT_NEAR(theme->gridSize, 2 * grid, 1);
+  EXPECT_NEAR(theme->extraLargeFontSize, 2 * font, 1);
+  const kit::Texture& white = *theme->getTexture("button-white");
+  EXPECT_DOUBLE_EQ(white.scale9Grid()->width(), 2 * slices.width());
+  EXPECT_DOUBLE_EQ(white.scale(), theme->scale());
+  themes::applyStylesToTree(key);
+  EXPECT_EQ(key.fontStylesFor(kit::ControlState::Up).font.pixelSize(), theme->extraLargeFontSize);
+
+  // The same scale again (a wider window that is no taller) re-styles nothing.
+  theme->setScreen(ScreenInfo::forWindow(1400, 1520));
+  EXPECT_EQ(validates, 1);
+  // A window below five inches is phone-sized: the phone's design density, never below 1×.
+  theme->setScreen(ScreenInfo::forWindow(300, 460));
+  EXPECT_EQ(validates, 2);
+  EXPECT_DOUBLE_EQ(theme->scale(), 125.0 / 326);
 }
 
 TEST_F(AbacorCorvaneThemeTest, TheMainGridIsSlightlyTallerThanTheFunctionGrid) {
@@ -174,7 +210,7 @@ TEST_F(AbacorCorvaneThemeTest, ASmallerFontKeyKeepsItsKindsSkinAndColours) {
 
 TEST_F(AbacorCorvaneThemeTest, TokenCellsAndTheCaretTakeTheirLookFromTheirStyleNames) {
   auto theme = loaded("rounded", "solarized-dark");
-  using Cell = FormulaTokenListItemRenderer;
+  using Cell = FormulaTokenCellText;
   struct Row {
     const char* styleName;
     QColor color;
@@ -183,16 +219,16 @@ TEST_F(AbacorCorvaneThemeTest, TokenCellsAndTheCaretTakeTheirLookFromTheirStyleN
               {Cell::SYNTAX_STYLE_NAME_CONSTANT, QColor(0x6c, 0x71, 0xc4), true, false},
               {Cell::SYNTAX_STYLE_NAME_MISMATCHED_BRACKET, QColor(0x26, 0x8b, 0xd2), false, true},
               {Cell::SYNTAX_STYLE_NAME_NUMBER, QColor(0x2a, 0xa1, 0x98), false, false}};
+  FormulaRenderer row;
+  show(row, 40, 40);
+  EXPECT_EQ(row.cellPadding().top, theme->formulaTokenRendererPadding);
+  EXPECT_EQ(row.cellPadding().bottom, theme->formulaTokenRendererPadding);
   for (const Row& r : rows) {
-    Cell cell;
-    if (r.styleName != nullptr) cell.addStyleName(r.styleName);
-    show(cell, 40, 40);
-    const kit::TextFormat& f = cell.textFormat();
+    const kit::TextFormat& f = row.cellTextFormat(r.styleName ? QString::fromLatin1(r.styleName) : QString());
     EXPECT_EQ(f.color, r.color) << (r.styleName ? r.styleName : "none");
     EXPECT_EQ(f.font.italic(), r.italic);
     EXPECT_EQ(f.font.bold(), r.bold);
     EXPECT_EQ(f.font.pixelSize(), theme->largeFontSize);
-    EXPECT_EQ(cell.padding().top, theme->formulaTokenRendererPadding);
   }
   Caret caret;
   show(caret, 20, 40);
