@@ -9,12 +9,17 @@
 // Without LINE arguments the lines come from standard input, with a "> " prompt on a
 // terminal. Exit status 0 when every line was processed (an error of the formula is a
 // result), 1 when a line could not be read as formula text (it prints the reader's error
-// and types nothing) or for an unexpected failure (the calculator did not start, or an error
-// escaped it: the message goes to standard error and the remaining lines are not read), 2 for
+// and types nothing), when a save of the settings or the state failed or the output could not
+// be written (both told on standard error), or for an unexpected failure (the calculator did
+// not start, or an error escaped it: the message goes to standard error and the remaining
+// lines are not read), 2 for
 // a usage error or an unknown chord (that line is skipped).
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -27,7 +32,9 @@
 #include "calculator/session/CalculatorSession.h"
 #include "calculator/session/TextLine.h"
 #include "debug/Logger.h"
+#include "io/CorvaneEventType.h"
 #include "io/FileStorageService.h"
+#include "io/IDataLoader.h"
 
 namespace {
 
@@ -60,7 +67,8 @@ constexpr const char* HELP =
     "  abacor-cli --keys \"s30\" \"2q\"\n"
     "\n"
     "Exit status: 0 when every line was evaluated (a math error is a result), 1 when a line\n"
-    "could not be read or for an unexpected failure (the message goes to standard error),\n"
+    "could not be read, a save failed, the output could not be written, or for an unexpected\n"
+    "failure (the message goes to standard error),\n"
     "2 for a usage error or an unknown key in angle brackets.\n";
 
 struct Options {
@@ -173,15 +181,29 @@ int run(const Options& options) {
   std::shared_ptr<IStorageService> storage;
   if (options.dataDir) storage = std::make_shared<FileStorageService>(*options.dataDir);
   CalculatorSession session(storage, options.verbose);
+  // A save that failed is the user's changed settings or state lost: it is always told,
+  // and it makes the exit status 1.
+  bool saveFailed = false;
+  for (EventDispatcher* controller : {static_cast<EventDispatcher*>(&session.settingsController()),
+                                      static_cast<EventDispatcher*>(&session.stateController())}) {
+    controller->addEventListener(CorvaneEventType::SAVE_ERROR, [&saveFailed](const Event& e) {
+      const auto* error = std::any_cast<DataErrorPtr>(&e.payload);
+      std::cerr << "abacor-cli: " << (error && *error ? (*error)->what() : "a save failed") << "\n";
+      saveFailed = true;
+    });
+  }
+  const auto finish = [&saveFailed](int status) { return saveFailed ? std::max(status, 1) : status; };
   if (!session.start()) {
     std::cerr << "abacor-cli: the calculator did not start\n";
     return 1;
   }
   int status = 0;
   if (!options.lines.empty()) {
-    for (const std::string& line : options.lines)
+    for (const std::string& line : options.lines) {
       status = std::max(status, processLine(session, line, options));
-    return status;
+      if (!std::cout.good()) break;  // nobody reads the rest
+    }
+    return finish(status);
   }
   const bool prompt = ::isatty(STDIN_FILENO) != 0;
   std::string line;
@@ -189,9 +211,21 @@ int run(const Options& options) {
     if (prompt) std::cout << "> " << std::flush;
     if (!std::getline(std::cin, line)) break;
     status = std::max(status, processLine(session, line, options));
+    if (!std::cout.good()) break;
   }
   if (prompt) std::cout << "\n";
-  return status;
+  return finish(status);
+}
+
+// Output that did not reach standard output (a full disk, a closed pipe) is an error, as
+// for every tool that prints: told on standard error, exit status 1.
+int checkOutput(int status) {
+  std::cout.flush();
+  if (std::cout.good() && std::fflush(stdout) == 0) return status;
+  const int error = errno;
+  std::cerr << "abacor-cli: write error" << (error != 0 ? std::string(": ") + std::strerror(error) : "")
+            << "\n";
+  return std::max(status, 1);
 }
 
 }  // namespace
@@ -208,7 +242,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    return run(options);
+    return checkOutput(run(options));
   } catch (const std::exception& e) {
     std::cerr << "abacor-cli: " << e.what() << "\n";
     return 1;
