@@ -4,12 +4,18 @@
 // the whole window. Reports heap allocations per key: all of them (the calculator's included),
 // those of the views' validation pass (the formula editor reuses its cells and texts) and
 // those of Qt's repaint of the marked regions.
+//
+// Long formulas: BM_paste_tokens/N pastes a formula of N tokens into the empty editor and
+// shows it (the frame included); linear work means /10000 costs about 10× /1000.
+// BM_view_key_long types a digit and takes it back at the end of a 5,000-token formula, to be
+// read beside BM_view_key: a key should cost about the same however long the formula is.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "calculator/controllers/DisplayController.h"
@@ -70,6 +76,9 @@ QKeyEvent keyEventOf(int code) {
   switch (key) {
     case KeyCode::ENTER:
       qtKey = Qt::Key_Return;
+      break;
+    case KeyCode::BACKSPACE:
+      qtKey = Qt::Key_Backspace;
       break;
     case KeyCode::EQUALS:
       qtKey = Qt::Key_Equal;
@@ -143,6 +152,25 @@ class ViewBench {
     paintAllocations_ += bench::allocationCount() - validated;
     if (i + 1 == keys_.size()) session_.appController().clearHistory();
   }
+  // One frame: the delayed work, the validation pass and the repaint it marked.
+  void frame() {
+    session_.settle();
+    kit::validateNow();
+    QCoreApplication::sendPostedEvents();
+  }
+  void pasteFrame(const std::string& text) {
+    session_.pasteText(text);
+    frame();
+  }
+  void clearFrame() {
+    session_.keypadController().clearAC();
+    frame();
+  }
+  void keyFrame(int code) {
+    QKeyEvent event = keyEventOf(code);
+    QApplication::sendEvent(&window_, &event);
+    frame();
+  }
   std::uint64_t validateAllocations() const { return validateAllocations_; }
   std::uint64_t paintAllocations() const { return paintAllocations_; }
 
@@ -192,6 +220,49 @@ void BM_view_full_repaint(benchmark::State& state) {
   for (auto _ : state) bench.window().repaint();
 }
 BENCHMARK(BM_view_full_repaint);
+
+// "1+1+…+1": n tokens (n odd keeps it a complete formula; an even n ends on "+").
+std::string formulaOfTokens(int n) {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) text += i % 2 == 0 ? '1' : '+';
+  return text;
+}
+
+void BM_paste_tokens(benchmark::State& state) {
+  ViewBench bench;
+  if (!bench.started()) {
+    state.SkipWithError("the calculator did not start");
+    return;
+  }
+  const std::string text = formulaOfTokens(static_cast<int>(state.range(0)));
+  bench.pasteFrame(text);  // warm: every cell the paste needs exists
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench.clearFrame();
+    state.ResumeTiming();
+    bench.pasteFrame(text);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_paste_tokens)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_view_key_long(benchmark::State& state) {
+  ViewBench bench;
+  if (!bench.started()) {
+    state.SkipWithError("the calculator did not start");
+    return;
+  }
+  bench.pasteFrame(formulaOfTokens(5001));
+  const int keys[] = {'7', KeyCode::BACKSPACE};
+  for (int k = 0; k < 4; ++k) bench.keyFrame(keys[k % 2]);
+  std::size_t i = 0;
+  const std::uint64_t before = bench::allocationCount();
+  for (auto _ : state) bench.keyFrame(keys[i++ % 2]);
+  state.counters["allocs/key"] =
+      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_view_key_long);
 
 }  // namespace
 }  // namespace abacor

@@ -78,6 +78,7 @@ void Alert::close(int buttonIndex) {
 }
 
 void Alert::draw() {
+  if (background_ && isInvalid(INVALIDATION_FLAG_SKIN | INVALIDATION_FLAG_STATE)) update();
   const QSizeF hs = preferredSizeOf(header_);
   const QSizeF bs = preferredSizeOf(buttons_);
   const Padding& mp = message_->padding();

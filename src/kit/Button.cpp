@@ -93,6 +93,7 @@ ControlState Button::currentState() const {
 }
 
 void Button::draw() {
+  if (isInvalid(LOOK_FLAGS)) update();
   double w = padding_.left + padding_.right;
   double h = padding_.top + padding_.bottom;
   if (hasLabel_ && !label_.isEmpty()) {

@@ -145,6 +145,8 @@ void Callout::close() {
 }
 
 void Callout::draw() {
+  // The arrow moves along the body with the origin, within the same frame.
+  update();
   QWidget* root = parentWidget();
   const double pad = root != nullptr ? StyleProviders::calloutStagePadding() : 0;
   const QRectF stage = root != nullptr

@@ -95,7 +95,6 @@ void Control::validate() {
   draw();
   drawing_ = false;
   drawingFlags_ = 0;
-  update();
   // Changes made while drawing wait for the next round of the pass.
   if (flags_ != 0) ValidationQueue::forApplication().add(this);
 }

@@ -19,8 +19,9 @@ class IStyleProvider;
 //   constructor -> invalidate(ALL) -> [next validation pass, parents before children]
 //   validate(): initialize() once, then applyStyles() once, then draw() with the dirty flags.
 // Setters only store the value and call invalidate(flag); draw() (layout, text measuring, child
-// placement) runs in the validation pass, never inside paintEvent. A control that draws
-// something different calls update() from draw().
+// placement) runs in the validation pass, never inside paintEvent. A pass repaints nothing by
+// itself: a control whose look changed calls update() from draw() (of the changed rectangle
+// where that is cheaper). Moving or resizing a widget repaints it through Qt.
 //
 // Style: applyStyles() runs the style provider (see StyleProviders for the lookup). A control's
 // first validation initialises and styles its whole subtree where that has not happened yet,
@@ -79,6 +80,12 @@ class Control : public QWidget {
   bool isInitialized() const { return initialized_; }
   // Validations that ran draw() so far (tests count passes with it).
   int drawCount() const { return drawCount_; }
+
+  // The flags that change how every control looks: its state, skin, styles, text, data and
+  // size (padding, wrapping). A control that paints itself repaints when draw() sees one.
+  static constexpr unsigned LOOK_FLAGS =
+      INVALIDATION_FLAG_STATE | INVALIDATION_FLAG_SIZE | INVALIDATION_FLAG_STYLES | INVALIDATION_FLAG_SKIN |
+      INVALIDATION_FLAG_DATA | INVALIDATION_FLAG_SELECTED | INVALIDATION_FLAG_TEXT;
 
   // Sizes in pixels; NaN (UNSET) for "not set". Setting one invalidates SIZE.
   double explicitWidth() const { return explicitWidth_; }

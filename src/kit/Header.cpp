@@ -26,6 +26,7 @@ void Header::setBackgroundSkin(std::shared_ptr<const ISkin> skin) {
 }
 
 void Header::draw() {
+  if (background_ && isInvalid(INVALIDATION_FLAG_SKIN | INVALIDATION_FLAG_STATE)) update();
   QSizeF t = preferredSizeOf(title_);
   QSizeF skin = background_ ? background_->size() : QSizeF();
   double w = std::max(padding_.left + titleGap_ * 2 + t.width() + padding_.right, skin.width());

@@ -74,6 +74,7 @@ QSizeF Label::measureText(double wrap) const {
 }
 
 void Label::draw() {
+  if (isInvalid(LOOK_FLAGS)) update();
   QSizeF text = measureText(wrapWidth());
   saveMeasurements(std::ceil(padding_.left + text.width() + padding_.right),
                    std::ceil(padding_.top + text.height() + padding_.bottom));

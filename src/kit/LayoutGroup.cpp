@@ -74,6 +74,8 @@ LayoutBounds LayoutGroup::layoutBounds() const {
 }
 
 void LayoutGroup::draw() {
+  if ((background_ || backgroundDisabled_) && isInvalid(INVALIDATION_FLAG_SKIN | INVALIDATION_FLAG_STATE))
+    update();
   std::vector<QWidget*> laidOut;
   for (QWidget* w : items()) {
     auto* c = qobject_cast<Control*>(w);

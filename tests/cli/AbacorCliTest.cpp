@@ -211,6 +211,34 @@ TEST_F(AbacorCliTest, AnUnreadableLinePrintsTheReadersErrorTypesNothingAndExitsW
   EXPECT_EQ(out[2]["history"], "1/2");
 }
 
+// Typed as text and as keys (Shift+5 is the percentage key), as a pocket calculator reads them.
+TEST_F(AbacorCliTest, Percentages) {
+  const std::vector<std::string> lines{"50+10%", "5%", "200*5%", "(50+10)%", "50-10%", "50+10%*2"};
+  const char* digits[] = {"55", "0.05", "10", "0.6", "45", "50.2"};
+  for (const auto& out : {textRun(lines), jsonRun(lines)}) {
+    ASSERT_EQ(out.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(out[i]["state"], "RESULT") << out[i].dump();
+      EXPECT_EQ(out[i]["digits"], digits[i]) << out[i].dump();
+    }
+  }
+  // Between two operands the text's "%" stays the modulo.
+  EXPECT_EQ(textRun({"7%3"})[0]["digits"], "1");
+}
+
+TEST_F(AbacorCliTest, ComplexResultsAreShownAndKeptInAns) {
+  CliRun people = run({"i", "2i+3", "i*i", "(1+i)^2"});
+  EXPECT_EQ(people.status, 0) << people.err;
+  EXPECT_EQ(people.out, "i\n= i\n2i+3\n= 3+2i\ni\u00D7i\n= -1\n(1+i)^2\n= 2i\n");
+  auto out = textRun({"2i+3", "Ans*2", "<F7>i/4"});
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0]["value"], "3+2i");
+  EXPECT_EQ(out[0]["answer"], "3+2i");
+  EXPECT_EQ(out[1]["digits"], "6+4i");
+  EXPECT_EQ(out[2]["digits"], "2.500000e-01i");
+  EXPECT_EQ(out[2]["exponent"], nullptr);
+}
+
 TEST_F(AbacorCliTest, HelpAndVersionGoToStandardOutput) {
   CliRun help = run({"--help"});
   EXPECT_EQ(help.status, 0);

@@ -71,6 +71,11 @@ double Model::answerVariable() const {
   return variable(VAR_ANSWER);
 }
 
+MathValue Model::answerValue() const {
+  std::optional<MathValue> value = mathParser_->mathContext()->getVariable(VAR_ANSWER);
+  return value ? *value : MathValue(0.0);
+}
+
 void Model::setAnswerVariable(const MathValue& value) {
   mathParser_->mathContext()->setVariable(VAR_ANSWER, value);
   dispatchEvent(E::ANSWER_VARIABLE_CHANGE);

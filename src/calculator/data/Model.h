@@ -69,6 +69,8 @@ class Model : public EventDispatcher {
   double memoryVariable() const;
   void setMemoryVariable(const MathValue& value);
   double answerVariable() const;
+  // Ans as the math context holds it: a complex answer stays complex (0 before the first).
+  MathValue answerValue() const;
   void setAnswerVariable(const MathValue& value);
   const AngleUnit& angleUnitMode() const;
   void setAngleUnitMode(const AngleUnit& unit);

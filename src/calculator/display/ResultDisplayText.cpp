@@ -47,11 +47,26 @@ ResultDisplayText ResultDisplayText::split(std::string_view formatted) {
   return {std::string(formatted.substr(0, end)), std::string(formatted.substr(end + 1))};
 }
 
+ResultDisplayText ResultDisplayText::complex(const ComplexNumber& value, NumberFormatter& formatter) {
+  if (!std::isfinite(value.re()) || !std::isfinite(value.im())) return blank();
+  if (value.im() == 0) return split(formatter.format(value.re()));
+  std::string imaginary = formatter.format(value.im());
+  // The unit needs no coefficient: i and -i, not 1i and -1i.
+  if (imaginary == "1" || imaginary == "-1") imaginary.pop_back();
+  imaginary += 'i';
+  if (value.re() == 0) return {imaginary, std::nullopt};
+  std::string text = formatter.format(value.re());
+  if (imaginary.front() != '-') text += '+';
+  return {text + imaginary, std::nullopt};
+}
+
 ResultDisplayText ResultDisplayText::of(const ViewModel& viewModel) {
   if (viewModel.displayState() == &DisplayState::ERROR) return blank();
   const ViewModel::Result& result = viewModel.result();
   NumberFormatter* formatter = viewModel.resultDisplayNumberFormatter();
   if (result == nullptr || formatter == nullptr) return blank();
+  if (const auto* complexValue = std::get_if<ComplexNumber>(&result->value()))
+    return complex(*complexValue, *formatter);
   double value = realValue(result->value());
   if (!std::isfinite(value)) return blank();
   return split(formatter->format(value));

@@ -42,13 +42,7 @@ std::size_t DisplaySnapshot::cellOffset(const Model& model, std::int32_t index) 
 }
 
 ResultDisplayText DisplaySnapshot::resultText(const ViewModel& viewModel) {
-  const ViewModel::Result& result = viewModel.result();
-  NumberFormatter* formatter = viewModel.resultDisplayNumberFormatter();
-  if (viewModel.displayState() == &DisplayState::ERROR || !result || !formatter)
-    return ResultDisplayText::blank();
-  const double x = realValue(result->value());
-  if (!std::isfinite(x)) return ResultDisplayText::blank();
-  return ResultDisplayText::split(formatter->format(x));
+  return ResultDisplayText::of(viewModel);
 }
 
 DisplaySnapshot DisplaySnapshot::of(const Model& model, const ViewModel& viewModel,
@@ -73,6 +67,9 @@ DisplaySnapshot DisplaySnapshot::of(const Model& model, const ViewModel& viewMod
   s.history = StatusBarText::rightLabel(viewModel);
   s.memory = model.memoryVariable();
   s.answer = model.answerVariable();
+  const MathValue answer = model.answerValue();
+  s.answerText =
+      std::holds_alternative<ComplexNumber>(answer) ? mathValueToString(answer) : numberToString(s.answer);
   s.angleUnit = std::string(model.angleUnitMode().name());
   const ResultDisplayFormat* format = viewModel.resultDisplayFormat();
   s.format = format ? std::string(format->name()) : "";
@@ -100,7 +97,7 @@ nlohmann::ordered_json DisplaySnapshot::toJSON() const {
   j["status"] = status;
   j["history"] = history;
   j["memory"] = numberToString(memory);
-  j["answer"] = numberToString(answer);
+  j["answer"] = answerText;
   j["angleUnit"] = angleUnit;
   j["format"] = format;
   j["colorScheme"] = colorScheme;

@@ -35,6 +35,8 @@ struct DisplaySnapshot {
   std::string history;
   double memory = 0;
   double answer = 0;
+  // Ans as text: "5", or "3+2i" for a complex answer (whose real value is NaN).
+  std::string answerText = "0";
   std::string angleUnit;
   std::string format;
   std::string colorScheme;

@@ -1,5 +1,6 @@
 #include "math/expression/MathFun.h"
 
+#include "math/expression/MathOperator.h"
 #include "math/functions/mathLib/MathLib.h"
 
 namespace abacor {
@@ -18,6 +19,11 @@ auto real1(const Module* module, R (Module::*op)(double) const) {
 template <class Module, class R>
 auto real2(const Module* module, R (Module::*op)(double, double) const) {
   return [module, op](V x, V y) { return MathValue((module->*op)(realValue(x), realValue(y))); };
+}
+
+ComplexNumber toComplex(V x) {
+  if (const auto* z = std::get_if<ComplexNumber>(&x)) return *z;
+  return ComplexNumber(realValue(x), 0);
 }
 
 // A dispatched operation, looked up once.
@@ -59,6 +65,7 @@ void MathFun::initArithmetic() {
   addFun(REM, poly2(a->rem()));
   addFun("\u2044", poly2(a->fraction()));
   addFun("\u207B\u00B9", poly1(a->reciprocal()));
+  initPercentages();
   addFun(ID, [a](V x) { return a->identity(x); });
   addFun(NEG, poly1(a->negate()));
   addFun(ABS, poly1(a->abs()));
@@ -72,15 +79,37 @@ void MathFun::initArithmetic() {
   addFun(CLAMP, [a](V x, V min, V max) { return a->clamp(realValue(x), realValue(min), realValue(max)); });
 }
 
+// x ṗ is x/100; a +ṗ b and a -ṗ b add or take b percent of a (see MathOperator). The
+// product comes first, so that 50 + 10 ṗ is exactly 55.
+void MathFun::initPercentages() {
+  const PolyFun2* add = &mathLib_->arithmeticMath().add();
+  const PolyFun2* subtract = &mathLib_->arithmeticMath().subtract();
+  const PolyFun2* multiply = &mathLib_->arithmeticMath().multiply();
+  const PolyFun2* divide = &mathLib_->arithmeticMath().divide();
+  addFun(MathOperator::PERCENTAGE, [divide](V x) { return divide->call(x, MathValue(100.0)); });
+  const auto percentOf = [multiply, divide](V a, V b) {
+    return divide->call(multiply->call(a, b), MathValue(100.0));
+  };
+  addFun(MathOperator::PERCENTAGE_ADD, [add, percentOf](V a, V b) { return add->call(a, percentOf(a, b)); });
+  addFun(MathOperator::PERCENTAGE_SUBTRACT,
+         [subtract, percentOf](V a, V b) { return subtract->call(a, percentOf(a, b)); });
+}
+
 void MathFun::initRoundingAndPowers() {
   const ArithmeticMath* a = &mathLib_->arithmeticMath();
   addFun(LN, real1(a, &ArithmeticMath::ln));
   addFun(LOG_2, real1(a, &ArithmeticMath::log2));
   addFun(LOG_10, real1(a, &ArithmeticMath::log10));
   addFun(LOG_N, real2(a, &ArithmeticMath::logN));
-  addFun(SQUARE, real1(a, &ArithmeticMath::square));
-  addFun(CUBE, real1(a, &ArithmeticMath::cube));
-  addFun(POW, real2(a, &ArithmeticMath::pow));
+  // Powers of a complex number stay complex ((1+i)^2 is 2i); of reals they are real.
+  const auto power = [a](V x, V n) {
+    if (!std::holds_alternative<ComplexNumber>(x) && !std::holds_alternative<ComplexNumber>(n))
+      return MathValue(a->pow(realValue(x), realValue(n)));
+    return MathValue(a->powComplex(toComplex(x), toComplex(n)));
+  };
+  addFun(SQUARE, [power](V x) { return power(x, MathValue(2.0)); });
+  addFun(CUBE, [power](V x) { return power(x, MathValue(3.0)); });
+  addFun(POW, power);
   addFun(EXP_10, real1(a, &ArithmeticMath::exp10));
   addFun(EXP, real1(a, &ArithmeticMath::exp));
   addFun(SQRT, real1(a, &ArithmeticMath::sqrt));

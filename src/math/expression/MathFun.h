@@ -103,6 +103,7 @@ class MathFun : public MathFunBase {
 
  private:
   void initArithmetic();
+  void initPercentages();
   void initRoundingAndPowers();
   void initLogicProbabilityRelations();
   void initTrigonometry();

@@ -6,7 +6,7 @@ void MathOperator::initOperators() {
   const std::string funParen = kindKey(MathToken::FUN_PAREN);
   const std::string funJuxta = kindKey(MathToken::FUN_JUXTA);
   setOpInfo(OpInfo(13, OpInfo::RIGHT, OpInfo::PREFIX), {funParen});
-  setOpInfo(OpInfo(12, OpInfo::LEFT, OpInfo::POSTFIX), {FACTORIAL, RECIPROCAL, SQUARE, CUBE});
+  setOpInfo(OpInfo(12, OpInfo::LEFT, OpInfo::POSTFIX), {FACTORIAL, RECIPROCAL, SQUARE, CUBE, PERCENTAGE});
   setOpInfo(OpInfo(11, OpInfo::RIGHT), {EXPONENTIATE, NTH_ROOT});
   setOpInfo(OpInfo(10, OpInfo::RIGHT), {FRACTION});
   setOpInfo(OpInfo(9), {MULTIPLY_IMPLICIT_VAR});
@@ -14,7 +14,7 @@ void MathOperator::initOperators() {
   setOpInfo(OpInfo(7), {MULTIPLY_IMPLICIT});
   setOpInfo(OpInfo(6), {NCR, NPR});
   setOpInfo(OpInfo(4), {MULTIPLY, DIVIDE, INT_DIVIDE, MODULO});
-  setOpInfo(OpInfo(3), {ADD, SUBTRACT});
+  setOpInfo(OpInfo(3), {ADD, SUBTRACT, PERCENTAGE_ADD, PERCENTAGE_SUBTRACT});
   setOpInfo(OpInfo(0, OpInfo::RIGHT, OpInfo::INFIX, true),
             {ASSIGN, ASSIGN_ADD, ASSIGN_SUBTRACT, ASSIGN_MULTIPLY, ASSIGN_DIVIDE, ASSIGN_INT_DIVIDE,
              ASSIGN_MODULO, ASSIGN_EXPONENTIATE});

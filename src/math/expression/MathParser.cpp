@@ -3,6 +3,7 @@
 #include "math/MathContext.h"
 #include "math/expression/IMathLexer.h"
 #include "math/expression/MathFunBase.h"
+#include "math/expression/MathOperator.h"
 #include "math/expression/MathOperatorBase.h"
 #include "math/expression/errors/MathParserError.h"
 #include "math/expression/errors/MathParserSyntaxError.h"
@@ -146,10 +147,7 @@ bool MathParser::parseInto(MathExpression& record) {
     record.setError(MathExpression::SYNTAX_ERROR, lexer_->errorMessage().value_or(""), lexer_->index());
     return false;
   }
-  while (!tokenStack_.empty()) {
-    run.output().push_back(std::move(tokenStack_.back().token));
-    tokenStack_.pop_back();
-  }
+  while (!tokenStack_.empty()) popToOutput(run);
   record.setPostfixForm(std::move(run.form));
   return true;
 }
@@ -194,20 +192,17 @@ void MathParser::handleToken(ParseRun& run) {
     tokenStack_.push_back({std::move(run.token), nullptr});
   } else if (kind == MathToken::RIGHT_PAREN) {
     while (!tokenStack_.empty()) {
-      MathTokenPtr top = std::move(tokenStack_.back().token);
-      tokenStack_.pop_back();
-      if (top->type() == MathToken::LEFT_PAREN) {
-        tokenFactory_->disposeToken(std::move(top));
+      if (tokenStack_.back().token->type() == MathToken::LEFT_PAREN) {
+        tokenFactory_->disposeToken(std::move(tokenStack_.back().token));
+        tokenStack_.pop_back();
         break;
       }
-      output.push_back(std::move(top));
+      popToOutput(run);
     }
     tokenFactory_->disposeToken(std::move(run.token));
   } else if (kind == MathToken::LIST_SEP) {
-    while (!tokenStack_.empty() && tokenStack_.back().token->type() != MathToken::LEFT_PAREN) {
-      output.push_back(std::move(tokenStack_.back().token));
-      tokenStack_.pop_back();
-    }
+    while (!tokenStack_.empty() && tokenStack_.back().token->type() != MathToken::LEFT_PAREN)
+      popToOutput(run);
     run.listStartPending = true;
     tokenFactory_->disposeToken(std::move(run.token));
   } else {
@@ -239,8 +234,7 @@ void MathParser::handleOperator(ParseRun& run) {
       const OpInfo* top = tokenStack_.back().info;
       if (!top) break;  // a "("
       if (top->prec() > info->prec() || (top->prec() == info->prec() && info->isLeftAss())) {
-        output.push_back(std::move(tokenStack_.back().token));
-        tokenStack_.pop_back();
+        popToOutput(run);
       } else {
         break;
       }
@@ -272,6 +266,29 @@ void MathParser::takeAssignmentTarget(ParseRun& run, OpAssignToken& token, const
   }
   token.setVarName(static_cast<IdentifierToken&>(*run.target).name());
   tokenFactory_->disposeToken(std::move(run.target));
+}
+
+// Moves the top of the operator stack to the output. A binary plus or minus whose right
+// operand is a percentage (the output ends with "ṗ") becomes the percentage form: a b ṗ +
+// is written a b +ṗ, b percent of a added to a.
+void MathParser::popToOutput(ParseRun& run) {
+  MathTokenPtr top = std::move(tokenStack_.back().token);
+  tokenStack_.pop_back();
+  auto& output = run.output();
+  const auto isOperator = [](const MathToken& token, std::string_view symbol) {
+    return token.type() == MathToken::OPERATOR && token.tokenClass() == MathTokenClass::OPERATOR &&
+           static_cast<const OperatorToken&>(token).op() == symbol;
+  };
+  const bool plus = isOperator(*top, MathOperator::ADD);
+  const bool minus = isOperator(*top, MathOperator::SUBTRACT) || isOperator(*top, MathOperator::SUBTRACT_ALT);
+  if ((plus || minus) && !output.empty() && isOperator(*output.back(), MathOperator::PERCENTAGE)) {
+    tokenFactory_->disposeToken(std::move(output.back()));
+    output.pop_back();
+    static_cast<OperatorToken&>(*top).setOperatorTokenTo(
+        MathToken::OPERATOR, plus ? MathOperator::PERCENTAGE_ADD : MathOperator::PERCENTAGE_SUBTRACT,
+        top->index());
+  }
+  output.push_back(std::move(top));
 }
 
 void MathParser::abandonParse(ParseRun& run) {

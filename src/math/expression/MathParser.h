@@ -89,6 +89,7 @@ class MathParser {
   void handleToken(ParseRun& run);
   void handleOperator(ParseRun& run);
   void takeAssignmentTarget(ParseRun& run, OpAssignToken& token, const OpInfo& info);
+  void popToOutput(ParseRun& run);
   void abandonParse(ParseRun& run);
 
   void evaluateToken(const MathToken& token);

@@ -34,6 +34,8 @@ TEST_F(ClipboardTextTest, ACopiedResultIsTheDigitsWithTheExponentAndPastesBackTo
       {"<F8>12345", "12.35e+03"},
       {"<F5>1/0", ""},
       {"sqrt(-1)", ""},
+      {"(1+i)^2-3", "-3+2i"},
+      {"<F7>120000+i/4", "1.200000e+05+2.500000e-01i"},
   };
   for (const Row& row : rows) {
     const std::string copied = copiedResultOf(row.line);

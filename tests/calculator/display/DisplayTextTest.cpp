@@ -116,6 +116,35 @@ TEST_F(StatusBarTextTest, ReadsTheViewModel) {
 namespace abacor {
 namespace {
 
+// Each part by the format's formatter, in one text without the exponent field.
+TEST(ResultDisplayTextTest, AComplexValueIsOneText) {
+  ResultFormatters formatters;
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Row {
+    ComplexNumber value;
+    NumberFormatter& formatter;
+    const char* digits;
+    const char* exponent;
+  } rows[] = {
+      {{3, 2}, formatters.normal1(3), "3+2i", nullptr},
+      {{-1.5, -0.25}, formatters.normal1(3), "-1.5-0.25i", nullptr},
+      {{0, 2}, formatters.normal1(3), "2i", nullptr},
+      {{0, 1}, formatters.normal1(3), "i", nullptr},
+      {{0, -1}, formatters.normal1(3), "-i", nullptr},
+      {{2, 1}, formatters.normal1(3), "2+i", nullptr},
+      {{-1, 0}, formatters.normal1(3), "-1", nullptr},
+      {{120000, 3}, formatters.scientific(2), "1.2e+05+3.0e+00i", nullptr},
+      {{120000, 0}, formatters.scientific(2), "1.2", "+05"},
+      {{1, 1}, formatters.fixed(2), "1.00+1.00i", nullptr},
+      {{inf, 1}, formatters.normal1(3), " ", nullptr},
+  };
+  for (Row& row : rows) {
+    const ResultDisplayText t = ResultDisplayText::complex(row.value, row.formatter);
+    EXPECT_EQ(t.digits, row.digits) << row.digits;
+    EXPECT_EQ(t.exponent.value_or("none"), row.exponent ? row.exponent : "none") << row.digits;
+  }
+}
+
 TEST(ResultDisplayTextTest, ShowsTheViewModelsResult) {
   ResultFormatters formatters;
   ViewModel viewModel;
@@ -134,7 +163,7 @@ TEST(ResultDisplayTextTest, ShowsTheViewModelsResult) {
   t = show(Fraction(1, 4));
   EXPECT_EQ(t.digits, "0.25");
   EXPECT_FALSE(t.exponent);
-  EXPECT_EQ(show(ComplexNumber(1, 2)).digits, " ");
+  EXPECT_EQ(show(ComplexNumber(1, 2)).digits, "1+2i");
   EXPECT_EQ(show(std::numeric_limits<double>::infinity()).digits, " ");
   EXPECT_EQ(show(std::numeric_limits<double>::quiet_NaN()).digits, " ");
   EXPECT_EQ(show(true).digits, "1");

@@ -64,17 +64,19 @@ TEST_F(FormulaEvaluationTest, CheckSyntaxReportsTheLexersAndParsersErrors) {
   }
 }
 
-// The percentage symbol has no operator record: neither the flags nor the check may fail.
-TEST_F(FormulaEvaluationTest, AMinusAfterTheUnknownPercentageSymbolIsHandled) {
-  FormulaTokenList tokens = formula({n("5"), op("\u1E57"), op("\u2212"), n("2")});
-  checker.updateFlags(tokens);
-  EXPECT_EQ(tokens.at(2).flags(), 0u);  // read as a subtraction, as after a postfix operator
-  const MathExpression* record = nullptr;
-  ASSERT_NO_THROW(record = &checker.checkSyntax(tokens));
+// The percentage is a postfix operator: a "−" after it subtracts, and it is a percentage of
+// the left operand as the right operand of a plus or minus.
+TEST_F(FormulaEvaluationTest, PercentagesAsTheKeypadTypesThem) {
+  FormulaTokenList minus = formula({n("5"), op("\u1E57"), op("\u2212"), n("2")});
+  checker.updateFlags(minus);
+  EXPECT_EQ(minus.at(2).flags(), 0u);
+  EXPECT_FALSE(checker.checkSyntax(minus).hasError());
+  EXPECT_EQ(realValue(parser.eval(&provider.setSource(&minus)).value()), 0.05 - 2);
+  FormulaTokenList of = formula({n("5"), n("0"), op("\u2212"), n("1"), n("0"), op("\u1E57")});
+  checker.updateFlags(of);
+  EXPECT_EQ(of.at(2).flags(), 0u);
+  EXPECT_EQ(realValue(parser.eval(&provider.setSource(&of)).value()), 45);
   EXPECT_TRUE(allTokensReturned());
-  EXPECT_EQ(record->errorType(), MathExpression::SYNTAX_ERROR);
-  EXPECT_EQ(record->errorMessage(), "Unknown operator: \u1E57.");
-  EXPECT_EQ(record->errorIndex(), 1);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(LiveSyntaxCheckerTest, UpdateFlagsMarksSignsAndFunctionsBeforeAParenthesi
       {"1 . − 5", "0000"},  // after any other number character
       {"! −", "00"},        // after a postfix operator
       {"x ² − 1", "0000"},
-      {"5 ṗ − 2", "0000"},  // after an operator without a record: as after a postfix one
+      {"5 ṗ − 2", "0000"},  // the percentage is postfix: a subtraction follows
       {"( − 2 )", "0100"},  // after "(", ",", "=", a juxtaposed function
       {"( 1 , − 2 )", "000100"},
       {"x = − 2", "0010"},

@@ -75,7 +75,7 @@ TEST_F(DisplayTest, AResultWithAnExponentShowsDigitsX10AndExponent) {
   EXPECT_TRUE(result().exponentLabel()->isHidden());
 }
 
-TEST_F(DisplayTest, AnErrorOrAComplexResultLeavesTheDigitsBlank) {
+TEST_F(DisplayTest, AnErrorLeavesTheDigitsBlankAndAComplexResultShowsWhole) {
   type("2+)");
   key(Qt::Key_Return);
   ASSERT_EQ(vm().displayState(), &DisplayState::ERROR);
@@ -85,7 +85,19 @@ TEST_F(DisplayTest, AnErrorOrAComplexResultLeavesTheDigitsBlank) {
   EXPECT_EQ(result().digitsLabel()->text(), "0");
   key(Qt::Key_J);  // i
   key(Qt::Key_Return);
-  EXPECT_EQ(result().digitsLabel()->text(), " ");
+  EXPECT_EQ(result().digitsLabel()->text(), "i");
+  EXPECT_TRUE(result().exponentLabel()->isHidden());
+  // Wider than the digits label: a smaller font, the whole text still inside the label.
+  kit::Label* digits = result().digitsLabel();
+  const int themeSize = digits->textFormat().font.pixelSize();
+  key(Qt::Key_F7);
+  type("1/3+2j/7");
+  key(Qt::Key_Return);
+  EXPECT_EQ(digits->text(), "3.333333e-01+2.857143e-01i");
+  EXPECT_LT(digits->textFormat().font.pixelSize(), themeSize);
+  EXPECT_LE(digits->padding().left + digits->measureText(kit::UNSET).width(), digits->width() + 1.0);
+  key(Qt::Key_Escape);
+  EXPECT_EQ(digits->textFormat().font.pixelSize(), themeSize);
 }
 
 TEST_F(DisplayTest, TheDigitsLabelKeepsRoomForTwelveDigitsAndTwoMore) {

@@ -15,10 +15,10 @@ constexpr double DEG = 3.141592653589793 / 180;
 
 TEST_F(MathEngineTest, TheFunctionTableHasEveryName) {
   const auto names = fun.names();
-  EXPECT_EQ(names.size(), 153u);
+  EXPECT_EQ(names.size(), 156u);  // with the three percentage forms
   std::set<const FunInfo*> records;
   for (const auto& name : names) records.insert(fun.getFunInfoByName(name));
-  EXPECT_EQ(records.size(), 79u);
+  EXPECT_EQ(records.size(), 82u);
   EXPECT_EQ(fun.getFunInfoByName("\u2192^"), fun.getFunInfoByName(MathFun::POW));
   EXPECT_EQ(fun.getFunInfoByName("!"), fun.getFunInfoByName(MathFun::FAC));
   EXPECT_EQ(fun.getFunInfoByName("\u00F7"), fun.getFunInfoByName("/"));
@@ -75,6 +75,21 @@ TEST_F(MathEngineTest, FormulasAsTheKeypadTypesThem) {
       {"j:sin ( 30 ) \u00B2", std::sin(900 * DEG)},
       {"\u2212 3 !", -6},
       {"2 ^ \u2212 1", 0.5},
+      // Percentages: of the left operand as the whole right operand of + or −, else x/100.
+      {"50 + 10 \u1E57", 55},
+      {"50 \u2212 10 \u1E57", 45},
+      {"50 - 10 \u1E57", 45},
+      {"200 \u00D7 5 \u1E57", 10},
+      {"5 \u1E57", 0.05},
+      {"( 50 + 10 ) \u1E57", 0.6},
+      {"50 + ( 10 ) \u1E57", 55},
+      {"2 \u00D7 50 + 10 \u1E57", 110},
+      {"50 + 10 \u1E57 + 5", 60},
+      {"50 + 10 \u1E57 \u00D7 2", 50.2},
+      {"50 + 2 ^ 10 \u1E57", 50 + std::pow(2, 0.1)},
+      {"\u2212 10 \u1E57", -0.1},
+      {"( 50 + 10 \u1E57", 55},
+      {"50 + 10 \u1E57 \u1E57", 50.05},  // 50 + 0.1 percent of 50
   };
   lexer.setLenientBracketChecking(true);
   for (const auto& c : cases) {
@@ -96,7 +111,7 @@ TEST_F(MathEngineTest, ErrorsOfTheWholeEngine) {
       {"j:rand", 1, "Not enough arguments for function \"rand\" (0, expected 1).", 0},
       {"f:max ( 1 )", 1, "Not enough arguments for function \"max\" (1, expected 2..*).", 0},
       {"f:randR ( 1 , 2 , 3 , 4 )", 1, "Too many arguments for function \"randR\" (4, expected 0..3).", 0},
-      {"50 \u1E57", 1, "Unknown operator: \u1E57.", 2},
+      {"\u1E57 5", 1, "Unexpected operator.", 0},
       {"5 \u010A 2", 1, "Unknown operator: \u010A.", 1},
       {"1 / 0", 2, "Division by zero.", 1},
       {"( 1 , 2 )", 1, "Too many values (2).", -1},

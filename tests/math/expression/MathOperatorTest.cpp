@@ -49,7 +49,8 @@ TEST(MathOperatorTest, FunctionTokensShareTheirKindsRecord) {
   ASSERT_NE(juxta, nullptr);
   EXPECT_EQ(juxta->prec(), 8);
   EXPECT_TRUE(juxta->isRightAss());
-  EXPECT_EQ(ops.getOpInfoByToken(OperatorToken(MathToken::OPERATOR, "\u1E57")), nullptr);
+  EXPECT_EQ(ops.getOpInfoByToken(OperatorToken(MathToken::OPERATOR, "\u1E56")),
+            ops.getOpInfoByOperator("\u010A"));
 }
 
 TEST(MathOperatorTest, TheTable) {
@@ -64,6 +65,7 @@ TEST(MathOperatorTest, TheTable) {
   const Row rows[] = {
       {"!", 12, OpInfo::LEFT, OpInfo::POSTFIX, false},
       {"\u207B\u00B9", 12, OpInfo::LEFT, OpInfo::POSTFIX, false},
+      {"\u1E57", 12, OpInfo::LEFT, OpInfo::POSTFIX, false},
       {"^", 11, OpInfo::RIGHT, OpInfo::INFIX, false},
       {"\u207F\u221A", 11, OpInfo::RIGHT, OpInfo::INFIX, false},
       {"\u2044", 10, OpInfo::RIGHT, OpInfo::INFIX, false},
@@ -73,6 +75,7 @@ TEST(MathOperatorTest, TheTable) {
       {"\\", 4, OpInfo::LEFT, OpInfo::INFIX, false},
       {"%", 4, OpInfo::LEFT, OpInfo::INFIX, false},
       {"-", 3, OpInfo::LEFT, OpInfo::INFIX, false},
+      {"+\u1E57", 3, OpInfo::LEFT, OpInfo::INFIX, false},
       {"\\=", 0, OpInfo::RIGHT, OpInfo::INFIX, true},
       {"\u2192^", 0, OpInfo::LEFT, OpInfo::INFIX, true},
   };
@@ -88,8 +91,9 @@ TEST(MathOperatorTest, TheTable) {
   EXPECT_EQ(ops.getOpInfoByOperator("\u00F7"), ops.getOpInfoByOperator("/"));
   EXPECT_EQ(ops.getOpInfoByOperator("\u2212"), ops.getOpInfoByOperator("-"));
   EXPECT_EQ(ops.assignmentOperators().size(), 16u);
-  EXPECT_EQ(ops.regularOperators().size(), 22u);
-  EXPECT_EQ(ops.operators().size(), 38u);
+  // 22 regular ones, with "ṗ" and the parser's "+ṗ" and "-ṗ".
+  EXPECT_EQ(ops.regularOperators().size(), 25u);
+  EXPECT_EQ(ops.operators().size(), 41u);
   EXPECT_EQ(ops.getOpInfoByOperator("*")->toString(), "[OpInfo prec=4 ass=-1 pos=0 isAssign=false]");
 }
 

@@ -199,18 +199,18 @@ TEST_F(MathParserTest, ParseAloneKeepsTheForm) {
 }
 
 TEST_F(MathParserTest, InternalInconsistenciesAreRaised) {
-  // "ṗ" has no operator record; "Ċ" has one but no function.
+  // "Ċ" has an operator record but no function; the call raises rather than recording.
   try {
-    eval("2 \u1E57");
+    eval("2 \u010A 3");
     FAIL();
   } catch (const MathParserError& e) {
-    EXPECT_STREQ(e.what(), "Unknown operator: \u1E57.");
+    EXPECT_STREQ(e.what(), "Unknown operator: \u010A.");
     EXPECT_EQ(e.index(), 1);
     EXPECT_EQ(e.expression(), nullptr);  // the record made by the call is gone
   }
   MathExpression record;
   try {
-    parser.eval(source("2 \u1E57"), false, record);
+    parser.eval(source("2 \u010A 3"), false, record);
     FAIL();
   } catch (const MathParserError& e) {
     EXPECT_EQ(e.expression(), &record);

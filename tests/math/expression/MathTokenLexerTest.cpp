@@ -80,7 +80,7 @@ TEST_F(MathTokenLexerTest, Streams) {
       {"[ 1 ]", 0, "!Unknown token.@0"},
       {"1 + !err:Bad.", 0, "1@0 +@1 !Bad.@2"},
       {"!err", 0, "!Unspecified error.@0"},
-      {"50 \u1E57", 0, "50@0 !Unknown operator: \u1E57.@2"},
+      {"50 \u1E57 + 1", 0, "50@0 \u1E57@2 +@3 1@4"},
       {"5 \u010A 2", 0, "5@0 !Unknown operator: \u010A.@1"},
       {"j:nope 2", 0, "!Unknown function: nope.@0"},
       {"2 \u2192M", 0, "2@0 M\u2192@1"},

@@ -33,26 +33,6 @@ constexpr int WHEEL_COLUMNS = 3;
 
 }  // namespace
 
-// The editor's dirty marks as a part that draws nothing: its validation runs the drawing pass
-// of the editor without repainting the editor.
-class FormulaEditor::DrawingPass : public kit::Control {
- public:
-  explicit DrawingPass(FormulaEditor& editor) : kit::Control(&editor), editor_(editor) {
-    setTouchable(false);
-    setIncludeInLayout(false);
-    hide();
-  }
-
- protected:
-  void draw() override {
-    editor_.runPass(isInvalid(INVALIDATION_FLAG_DATA), isInvalid(INVALIDATION_FLAG_ERROR_DISPLAY),
-                    isInvalid(INVALIDATION_FLAG_CARET_POSITION), isInvalid(INVALIDATION_FLAG_SCROLL));
-  }
-
- private:
-  FormulaEditor& editor_;
-};
-
 FormulaEditor::FormulaEditor(Model& model, ViewModel& viewModel, DisplayController& displayController,
                              PopUpController& popUpController, QWidget* parent)
     : kit::Control(parent),
@@ -86,20 +66,19 @@ void FormulaEditor::initialize() {
     w->show();
   connect(renderer_, &FormulaRenderer::triggered, this,
           [this](std::int32_t index) { displayController_.moveCaret(index); });
-  pass_ = new DrawingPass(*this);
   using ME = ModelEventType;
   using VE = ViewModelEventType;
   subscriptions_.on(model_, {ME::TOKENS_CHANGE, ME::TOKEN_FLAGS_CHANGE},
-                    [this] { pass_->invalidate(INVALIDATION_FLAG_DATA); });
+                    [this] { invalidate(INVALIDATION_FLAG_DATA); });
   subscriptions_.on(viewModel_, VE::CARET_INDEX_CHANGE,
-                    [this] { pass_->invalidate(INVALIDATION_FLAG_CARET_POSITION); });
+                    [this] { invalidate(INVALIDATION_FLAG_CARET_POSITION); });
   auto onEditable = [this] {
     caret_->setVisible(viewModel_.isEditable());
-    if (viewModel_.isEditable()) pass_->invalidate(INVALIDATION_FLAG_CARET_POSITION);
+    if (viewModel_.isEditable()) invalidate(INVALIDATION_FLAG_CARET_POSITION);
   };
   auto onInsertMode = [this] { caret_->setInsertMode(viewModel_.insertMode()); };
   auto onDisplayState = [this] {
-    if (viewModel_.displayState() == &DisplayState::ERROR) pass_->invalidate(INVALIDATION_FLAG_ERROR_DISPLAY);
+    if (viewModel_.displayState() == &DisplayState::ERROR) invalidate(INVALIDATION_FLAG_ERROR_DISPLAY);
   };
   subscriptions_.on(viewModel_, VE::IS_EDITABLE_CHANGE, onEditable);
   subscriptions_.on(viewModel_, VE::INSERT_MODE_CHANGE, onInsertMode);
@@ -129,13 +108,15 @@ void FormulaEditor::stopScrolling() {
   if (isScrolling()) throw_.stop();
 }
 
-// The editor's own validation: its size and styles (and, the first time, everything). The
-// marks of the notifications follow in the drawing pass, validated after the editor.
+// The editor draws nothing itself: its parts repaint where they change.
 void FormulaEditor::draw() {
   bool scrollDirty = isInvalid(INVALIDATION_FLAG_SCROLL);
-  alignColumns(scrollDirty);
-  placeContent();
-  runPass(isInvalid(INVALIDATION_FLAG_DATA), false, isInvalid(INVALIDATION_FLAG_CARET_POSITION), scrollDirty);
+  if (isInvalid(INVALIDATION_FLAG_SIZE | INVALIDATION_FLAG_LAYOUT | INVALIDATION_FLAG_STYLES)) {
+    alignColumns(scrollDirty);
+    placeContent();
+  }
+  runPass(isInvalid(INVALIDATION_FLAG_DATA), isInvalid(INVALIDATION_FLAG_ERROR_DISPLAY),
+          isInvalid(INVALIDATION_FLAG_CARET_POSITION), scrollDirty);
 }
 
 void FormulaEditor::runPass(bool data, bool errorDisplay, bool caretPosition, bool scrollDirty) {

@@ -21,9 +21,8 @@ class ViewModel;
 // character columns, with the caret over it.
 //
 // Notifications only set dirty marks (data, error display, caret position, scroll position);
-// the validation pass settles them in this order (the marks belong to an invisible part of the
-// editor, so that settling them repaints only the cells and the caret that change, not the
-// whole line):
+// the validation pass settles them in this order (a pass repaints only the cells and the caret
+// that change, not the whole line):
 //   1. column alignment: paddings r = W − floor(W ÷ c) × c split floor(r ÷ 2) left, the rest
 //      right, so the view shows whole columns (117 px at c = 11: 3 and 4);
 //   2. the row and the view in place;  3. data: the row takes the model's tokens;
@@ -93,7 +92,6 @@ class FormulaEditor : public kit::Control {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  class DrawingPass;
   void runPass(bool data, bool errorDisplay, bool caretPosition, bool scrollPosition);
   bool caretGuardPasses() const;
   QWidget* errorOrigin() const;
@@ -114,7 +112,6 @@ class FormulaEditor : public kit::Control {
   QWidget* viewPort_ = nullptr;
   FormulaRenderer* renderer_ = nullptr;
   Caret* caret_ = nullptr;
-  DrawingPass* pass_ = nullptr;
   Subscriptions subscriptions_;
   int touchId_ = -1;
   double paddingLeft_ = 0;

@@ -46,6 +46,7 @@ void FormulaTokenListItemRenderer::setLook(const Look& look) {
 // its font: a new text or a new style leaves the measured size as it is (unless the font's
 // height differs), which spares the row a new layout and a repaint of every cell.
 void FormulaTokenListItemRenderer::draw() {
+  if (isInvalid(LOOK_FLAGS)) update();
   if (lineHeight_ >= 0 && !isInvalid(INVALIDATION_FLAG_TEXT | INVALIDATION_FLAG_STYLES)) return;
   const kit::Padding& p = padding();
   lineHeight_ = std::ceil(p.top + QFontMetricsF(currentTextFormat().font).height() + p.bottom);

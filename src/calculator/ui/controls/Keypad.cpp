@@ -48,23 +48,6 @@ QString qt(std::string_view text) {
 
 }  // namespace
 
-// The keys' states as a part of the keypad that draws nothing: validating it updates the keys
-// that changed, without repainting the keypad.
-class Keypad::KeyStates : public kit::Control {
- public:
-  explicit KeyStates(Keypad& keypad) : kit::Control(&keypad), keypad_(keypad) {
-    setTouchable(false);
-    setIncludeInLayout(false);
-    hide();
-  }
-
- protected:
-  void draw() override { keypad_.updateKeys(); }
-
- private:
-  Keypad& keypad_;
-};
-
 Keypad::Keypad(KeypadState& state, QWidget* parent) : kit::LayoutGroup(parent), state_(state) {}
 
 Keypad::Keypad(const Model& model, ViewModel& viewModel, IKeypadController& controller, MathTokenCache& cache,
@@ -100,12 +83,18 @@ void Keypad::initialize() {
   addChild(mainKeypad_);
   for (std::string_view id : DYNAMIC_KEYS) dynamicKeys_.push_back({id, keys_.at(id), std::string()});
   // Key-downs start or stop with the state at once; the keys follow in the next pass.
-  keyStates_ = new KeyStates(*this);
   changeListener_ = state_.addEventListener(KeypadState::CHANGE, [this](const Event&) {
     updateKeyboard();
-    keyStates_->invalidate(INVALIDATION_FLAG_DATA);
+    invalidate(INVALIDATION_FLAG_DATA);
   });
   updateKeyboard();
+}
+
+// The key states (DATA) change at every key; only the keys that look different repaint, and
+// the grids are laid out again only when their size or styles changed.
+void Keypad::draw() {
+  if (isInitialized() && isInvalid(INVALIDATION_FLAG_DATA)) updateKeys();
+  if (isInvalid(~unsigned{INVALIDATION_FLAG_DATA})) kit::LayoutGroup::draw();
 }
 
 kit::LayoutGroup* Keypad::makeGrid(const char* gridStyle) {

@@ -30,8 +30,8 @@ class ToggleGroup;
 //
 // Every key state comes from KeypadState: its "change" marks the key states dirty and the
 // next validation pass copies labels, selections, enabled arrows and the trigonometric font
-// size style onto the keys. The key states are a part of their own (an invisible control), so
-// a change repaints the keys that look different and nothing else of the keypad. Taps, long presses and
+// size style onto the keys, so a change repaints the keys that look different and nothing else
+// of the keypad. Taps, long presses and
 // key-downs go to KeypadState, which calls the keypad controller; the widget decides nothing itself.
 //
 //   "INS", "inv", "hyp"              toggle keys (their selection follows the view model)
@@ -68,12 +68,12 @@ class Keypad : public kit::LayoutGroup {
 
  protected:
   void initialize() override;
+  void draw() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   kit::LayoutGroup* makeGrid(const char* gridStyle);
   kit::Button* makeKey(const KeyAction& action);
-  class KeyStates;
   void updateKeys();
   void updateKeyboard();
   void openDigitsPopUp(kit::Button* key, const KeypadState::DigitsPopup& popup);
@@ -86,7 +86,6 @@ class Keypad : public kit::LayoutGroup {
   kit::LayoutGroup* funKeypad_ = nullptr;
   kit::LayoutGroup* mainKeypad_ = nullptr;
   kit::ToggleGroup* formatGroup_ = nullptr;
-  KeyStates* keyStates_ = nullptr;
   std::unordered_map<std::string_view, kit::Button*> keys_;
   // The keys whose look follows the state, with the label each shows now.
   struct DynamicKey {

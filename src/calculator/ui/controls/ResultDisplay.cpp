@@ -71,19 +71,38 @@ void ResultDisplay::draw() {
   const double digitsWidth = std::max(digitsLabel_->minWidth(), x10Left);
   setLayoutGeometry(digitsLabel_, QRectF(0, 0, digitsWidth, height));
 
+  if (isInvalid(INVALIDATION_FLAG_DATA)) showResult();
   if (characterWidth_ != 0) {
     kit::Padding padding = digitsLabel_->padding();
-    // A panel narrower than 14 characters gets no padding rather than a negative one.
-    const double left = std::max(0.0, digitsWidth - (maxDigits + 2) * characterWidth_);
+    // A panel narrower than 14 characters gets no padding rather than a negative one; a
+    // longer text (a complex result) takes the room it needs.
+    const int columns = std::max<int>(maxDigits + 2, digitsLabel_->text().size());
+    const double left = std::max(0.0, digitsWidth - columns * characterWidth_);
     if (padding.left != left) {
       padding.left = left;
       digitsLabel_->setPadding(padding);
-      invalidate(INVALIDATION_FLAG_DATA);
     }
+    fitDigits(digitsWidth, columns);
   }
   saveMeasurements(std::ceil(digitsLabel_->minWidth() + x10.width() + exponent.width()),
                    std::ceil(contentHeight));
-  if (isInvalid(INVALIDATION_FLAG_DATA)) showResult();
+}
+
+// A text wider than the digits label is drawn in a smaller font until it fits, as a long
+// result on a pocket calculator's dot display; the theme's size comes back with the next
+// text that fits.
+void ResultDisplay::fitDigits(double width, int columns) {
+  kit::TextFormat format = digitsLabel_->textFormat();
+  const int size = format.font.pixelSize();
+  if (size != fittedPixelSize_) themePixelSize_ = size;
+  const double needed = static_cast<double>(columns) * characterWidth_;
+  const int fitted = needed <= width
+                         ? themePixelSize_
+                         : std::max(1, static_cast<int>(std::floor(themePixelSize_ * width / needed)));
+  fittedPixelSize_ = fitted;
+  if (fitted == size) return;
+  format.font.setPixelSize(fitted);
+  digitsLabel_->setTextFormat(format);
 }
 
 void ResultDisplay::showResult() {

@@ -11,8 +11,10 @@ class ViewModel;
 
 // The result in large digits with its power-of-ten exponent raised beside "x10", the way a
 // pocket calculator shows it: 1.25e+05 reads 1.25 x10 +05. The texts come from
-// ResultDisplayText (the current number formatter's text split in two); a result that cannot
-// be shown (an error, a complex number, no finite value) leaves the digits blank.
+// ResultDisplayText (the current number formatter's text split in two, a complex value as
+// one text); a result that cannot be shown (an error, no finite value) leaves the digits
+// blank. A text longer than 14 characters takes the padding's room and, wider still, a
+// smaller font.
 //
 // Layout, fixed once: the exponent label in the top right corner, as wide as "-99"; the "x10"
 // label left of it, its bottom a quarter of its height above the panel's bottom; the digits
@@ -44,6 +46,7 @@ class ResultDisplay : public kit::LayoutGroup {
  private:
   void fixLayout();
   void showResult();
+  void fitDigits(double width, int columns);
 
   Model& model_;
   ViewModel& viewModel_;
@@ -51,6 +54,9 @@ class ResultDisplay : public kit::LayoutGroup {
   kit::Label* x10Label_ = nullptr;
   kit::Label* exponentLabel_ = nullptr;
   int characterWidth_ = 0;
+  // The digits font's size as the theme set it, and the size last set to fit a long text.
+  int themePixelSize_ = 0;
+  int fittedPixelSize_ = 0;
   Subscriptions subscriptions_;
 };
 

@@ -1,6 +1,7 @@
 #include "math/functions/mathLib/ArithmeticMath.h"
 
 #include <cmath>
+#include <complex>
 
 #include "math/MathExt.h"
 #include "math/functions/mathLib/MathLib.h"
@@ -402,6 +403,21 @@ double ArithmeticMath::logN(double n, double x) const {
 
 double ArithmeticMath::pow(double x, double n) const {
   return std::pow(x, n);
+}
+ComplexNumber ArithmeticMath::powComplex(const ComplexNumber& x, const ComplexNumber& n) const {
+  if (n.im() == 0 && std::trunc(n.re()) == n.re() && std::fabs(n.re()) <= MAX_EXACT_POWER) {
+    auto k = static_cast<long>(std::fabs(n.re()));
+    ComplexNumber result(1, 0);
+    ComplexNumber base = x;
+    for (; k > 0; k >>= 1) {
+      if (k & 1) result = multiplyComplex(result, base);
+      base = multiplyComplex(base, base);
+    }
+    return n.re() < 0 ? reciprocalComplex(result) : result;
+  }
+  const std::complex<double> z =
+      std::pow(std::complex<double>(x.re(), x.im()), std::complex<double>(n.re(), n.im()));
+  return ComplexNumber(z.real(), z.imag());
 }
 double ArithmeticMath::exp10(double x) const {
   return std::pow(10.0, x);

@@ -131,6 +131,10 @@ class ArithmeticMath : public MathBase {
   double square(double x) const { return x * x; }
   double cube(double x) const { return x * x * x; }
   double pow(double x, double n) const;
+  // x to the power n: by repeated multiplication for a whole n up to MAX_EXACT_POWER, so
+  // that (1+i)^2 is exactly 2i, else through the complex logarithm.
+  ComplexNumber powComplex(const ComplexNumber& x, const ComplexNumber& n) const;
+  static constexpr double MAX_EXACT_POWER = 1024;
   double exp10(double x) const;
   double exp(double x) const;
   double sqrt(double x) const;
