@@ -1,17 +1,30 @@
-# The Qt 6 Widgets front end (ABACOR_GUI): `abacor_ui`, a static library of the UI kit
-# (src/kit/), the themes (src/themes/) and the calculator's views (src/calculator/ui/), and the
-# desktop app `abacor` from src/desktop/. Fonts are embedded here from Debian's font packages, so
-# the app never depends on the fonts the user has installed.
+# The Qt 6 Widgets layers (ABACOR_GUI), each a static library linking only the layers below it
+# (CMakeLists.txt lists the layers): the UI kit `abacor_kit` (src/kit/), the themes
+# `abacor_themes` (src/themes/), the calculator's views `abacor_views` (src/calculator/ui/), and
+# the desktop app `abacor` from src/desktop/. Fonts are embedded in the kit from Debian's font
+# packages, so the app never depends on the fonts the user has installed.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
 
-# Headers are listed too, so AUTOMOC sees a new Q_OBJECT header in an existing build folder.
-file(GLOB_RECURSE ABACOR_UI_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/kit/*.cpp
-     ${PROJECT_SOURCE_DIR}/src/themes/*.cpp ${PROJECT_SOURCE_DIR}/src/calculator/ui/*.cpp
-     ${PROJECT_SOURCE_DIR}/src/kit/*.h ${PROJECT_SOURCE_DIR}/src/themes/*.h ${PROJECT_SOURCE_DIR}/src/calculator/ui/*.h)
-add_library(abacor_ui STATIC ${ABACOR_UI_SOURCES})
-add_library(abacor::ui ALIAS abacor_ui)
-set_target_properties(abacor_ui PROPERTIES AUTOMOC ON)
-target_link_libraries(abacor_ui PUBLIC abacor::core Qt6::Widgets PRIVATE abacor_warnings)
+foreach(layer IN ITEMS kit themes views desktop)
+  include(${PROJECT_SOURCE_DIR}/cmake/sources/${layer}.cmake)
+endforeach()
+
+# A static Qt layer from the list of its files below src/. Headers are listed too, so AUTOMOC
+# sees a new Q_OBJECT header in an existing build folder.
+function(abacor_qt_layer target)
+  list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/src/)
+  add_library(${target} STATIC ${ARGN})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${target} PRIVATE abacor_warnings)
+endfunction()
+
+# The kit uses only the core's src/utils/, which lives in the core library.
+abacor_qt_layer(abacor_kit ${ABACOR_KIT_FILES})
+target_link_libraries(abacor_kit PUBLIC abacor::core Qt6::Widgets)
+abacor_qt_layer(abacor_themes ${ABACOR_THEMES_FILES})
+target_link_libraries(abacor_themes PUBLIC abacor_kit)
+abacor_qt_layer(abacor_views ${ABACOR_VIEWS_FILES})
+target_link_libraries(abacor_views PUBLIC abacor::core abacor_kit abacor_themes)
 
 # DejaVu Sans Mono regular and bold come with fonts-dejavu-core, the oblique face with
 # fonts-dejavu-extra. FontLibrary reads them as :/fonts/<file name>.
@@ -25,33 +38,23 @@ foreach(face DejaVuSansMono DejaVuSansMono-Bold DejaVuSansMono-Oblique)
   set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${face}.ttf)
   list(APPEND ABACOR_FONT_FILES ${font})
 endforeach()
-qt_add_resources(abacor_ui abacor_fonts PREFIX /fonts FILES ${ABACOR_FONT_FILES})
+qt_add_resources(abacor_kit abacor_fonts PREFIX /fonts FILES ${ABACOR_FONT_FILES})
 
 # The desktop app: its window and start-up in abacor_desktop (the UI tests link it too), its
 # main() alone in the executable, with the application icon built in for the window.
-file(GLOB_RECURSE ABACOR_DESKTOP_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/desktop/*.cpp)
-list(FILTER ABACOR_DESKTOP_SOURCES EXCLUDE REGEX "/src/desktop/main\\.cpp$")
-if(ABACOR_DESKTOP_SOURCES)
-  add_library(abacor_desktop STATIC ${ABACOR_DESKTOP_SOURCES})
-  set_target_properties(abacor_desktop PROPERTIES AUTOMOC ON)
-  target_link_libraries(abacor_desktop PUBLIC abacor::ui PRIVATE abacor_warnings)
-  add_executable(abacor ${PROJECT_SOURCE_DIR}/src/desktop/main.cpp)
-  target_link_libraries(abacor PRIVATE abacor_desktop abacor_warnings)
-  set_source_files_properties(${PROJECT_SOURCE_DIR}/packaging/icons/256x256/abacor.png PROPERTIES
-                              QT_RESOURCE_ALIAS abacor.png)
-  qt_add_resources(abacor abacor_icon PREFIX /icons FILES ${PROJECT_SOURCE_DIR}/packaging/icons/256x256/abacor.png)
-  include(${PROJECT_SOURCE_DIR}/cmake/AbacorDesktopInstall.cmake)
-  include(${PROJECT_SOURCE_DIR}/cmake/AbacorPackage.cmake)
-endif()
+abacor_qt_layer(abacor_desktop ${ABACOR_DESKTOP_FILES})
+target_link_libraries(abacor_desktop PUBLIC abacor_views)
+add_executable(abacor ${PROJECT_SOURCE_DIR}/src/${ABACOR_DESKTOP_MAIN})
+target_link_libraries(abacor PRIVATE abacor_desktop abacor_warnings)
+set_source_files_properties(${PROJECT_SOURCE_DIR}/packaging/icons/256x256/abacor.png PROPERTIES
+                            QT_RESOURCE_ALIAS abacor.png)
+qt_add_resources(abacor abacor_icon PREFIX /icons FILES ${PROJECT_SOURCE_DIR}/packaging/icons/256x256/abacor.png)
+include(${PROJECT_SOURCE_DIR}/cmake/AbacorDesktopInstall.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/AbacorPackage.cmake)
 
-# Developer tools over the kit (not part of the app): tools/<name>/*.cpp becomes abacor-<name>.
-file(GLOB ABACOR_TOOL_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/*)
-foreach(dir IN LISTS ABACOR_TOOL_DIRS)
-  file(GLOB tool_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  if(tool_sources)
-    get_filename_component(tool ${dir} NAME)
-    add_executable(abacor-${tool} ${tool_sources})
-    set_target_properties(abacor-${tool} PROPERTIES AUTOMOC ON)
-    target_link_libraries(abacor-${tool} PRIVATE abacor::ui abacor_warnings)
-  endif()
-endforeach()
+# Developer tools over the Qt layers (not part of the app).
+add_executable(abacor-atlas ${PROJECT_SOURCE_DIR}/tools/atlas/AtlasGenerator.cpp)
+add_executable(abacor-gallery ${PROJECT_SOURCE_DIR}/tools/gallery/main.cpp)
+target_link_libraries(abacor-atlas PRIVATE Qt6::Widgets abacor_warnings)
+target_link_libraries(abacor-gallery PRIVATE abacor_views abacor_warnings)
+set_target_properties(abacor-atlas abacor-gallery PROPERTIES AUTOMOC ON)

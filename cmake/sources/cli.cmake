@@ -1,0 +1,4 @@
+# The terminal calculator abacor-cli (src/cli/). Paths below src/, one a line, sorted.
+set(ABACOR_CLI_FILES
+    cli/main.cpp
+)

@@ -1,0 +1,11 @@
+# The desktop app's window and start-up (src/desktop/); main.cpp alone makes the executable.
+# Paths below src/, one a line, sorted.
+set(ABACOR_DESKTOP_FILES
+    desktop/Abacor.cpp
+    desktop/Abacor.h
+    desktop/AbacorWindow.cpp
+    desktop/AbacorWindow.h
+    desktop/StartOptions.cpp
+    desktop/StartOptions.h
+)
+set(ABACOR_DESKTOP_MAIN desktop/main.cpp)

@@ -1,0 +1,46 @@
+# The calculator's views, pop-ups, theme and root view (src/calculator/ui/). Paths below src/,
+# one a line, sorted.
+set(ABACOR_VIEWS_FILES
+    calculator/ui/FormulaClipboard.cpp
+    calculator/ui/FormulaClipboard.h
+    calculator/ui/Main.cpp
+    calculator/ui/Main.h
+    calculator/ui/controls/Caret.cpp
+    calculator/ui/controls/Caret.h
+    calculator/ui/controls/Display.cpp
+    calculator/ui/controls/Display.h
+    calculator/ui/controls/FormulaEditor.cpp
+    calculator/ui/controls/FormulaEditor.h
+    calculator/ui/controls/FormulaRenderer.cpp
+    calculator/ui/controls/FormulaRenderer.h
+    calculator/ui/controls/FormulaTokenListItemRenderer.cpp
+    calculator/ui/controls/FormulaTokenListItemRenderer.h
+    calculator/ui/controls/HardwareKeyMap.cpp
+    calculator/ui/controls/HardwareKeyMap.h
+    calculator/ui/controls/Keypad.cpp
+    calculator/ui/controls/Keypad.h
+    calculator/ui/controls/ResultDisplay.cpp
+    calculator/ui/controls/ResultDisplay.h
+    calculator/ui/controls/StatusBar.cpp
+    calculator/ui/controls/StatusBar.h
+    calculator/ui/controls/Subscriptions.h
+    calculator/ui/popups/ChangeLogAlertController.cpp
+    calculator/ui/popups/ChangeLogAlertController.h
+    calculator/ui/popups/DigitsPopUp.cpp
+    calculator/ui/popups/DigitsPopUp.h
+    calculator/ui/popups/FactoryFactory.cpp
+    calculator/ui/popups/FactoryFactory.h
+    calculator/ui/popups/FormulaErrorCalloutController.cpp
+    calculator/ui/popups/FormulaErrorCalloutController.h
+    calculator/ui/popups/PopUpController.cpp
+    calculator/ui/popups/PopUpController.h
+    calculator/ui/themes/AbacorCorvaneTheme.cpp
+    calculator/ui/themes/AbacorCorvaneTheme.h
+    calculator/ui/themes/AbacorCorvaneThemeBase.cpp
+    calculator/ui/themes/AbacorCorvaneThemeBase.h
+    calculator/ui/themes/AbacorCorvaneViewStyles.cpp
+    calculator/ui/themes/MainViewLayout.cpp
+    calculator/ui/themes/MainViewLayout.h
+    calculator/ui/themes/ThemeController.cpp
+    calculator/ui/themes/ThemeController.h
+)
