@@ -35,7 +35,9 @@ set(ABACOR_CORE_TESTS
     calculator/support/SessionTokens.h
     calculator/ui
     cli/AbacorCliTest.cpp
+    cli/CliOutputErrorsTest.cpp
     cli/DamagedStorageCliTest.cpp
+    cli/HostileSlotFilesTest.cpp
     cli/support/CliRunner.h
     debug/LoggerTest.cpp
     desktop
@@ -83,6 +85,7 @@ set(ABACOR_CORE_TESTS
     support/ui
     themes
     utils/BinUtilTest.cpp
+    utils/BoundedJsonTest.cpp
     utils/DateUtilTest.cpp
     utils/EventDispatcherTest.cpp
     utils/NumTextTest.cpp
