@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "cli/support/CliRunner.h"
@@ -58,8 +59,9 @@ TEST(CliOutputErrors, AClosedPipeIsAnError) {
 
 TEST(CliOutputErrors, AFailedSaveIsToldWithoutVerbose) {
   TempDir dir;
-  TempDir::write(dir.file("blocker"), "a file where the data folder should go");
-  const CliRun run = runCli(dir, dir.file("blocker") + "/data", {"--json", "<F12>1+1"});
+  // A folder where the settings file should be: never written over, so the save fails.
+  std::filesystem::create_directories(dir.file("data/settings.slot"));
+  const CliRun run = runCli(dir, dir.file("data"), {"--json", "<F12>1+1"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err.rfind("abacor-cli: The slot \"settings\" was not saved: ", 0), 0u) << run.err;
   EXPECT_EQ(nlohmann::json::parse(run.out)["value"], "2") << "the calculation is still shown";
