@@ -191,7 +191,7 @@ std::optional<std::string> dataDirProblem(const std::string& dir) {
   try {
     PosixFileSystem().createDirectories(dir);
   } catch (const StorageError& e) {
-    return e.what();
+    return "cannot create the data folder " + dir + ": " + e.what();
   }
   if (!std::filesystem::is_directory(dir, error)) return "the data folder " + dir + " is not a folder";
   if (::access(dir.c_str(), W_OK | X_OK) != 0)
