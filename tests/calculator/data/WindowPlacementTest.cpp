@@ -54,9 +54,6 @@ TEST(WindowPlacement, SavedPlaceIsKeptWhileAScreenShowsItAndMovedOntoOneOtherwis
       {"below the screen", oneScreen, {100, 1500, 480, 700}, {100, 324, 480, 700}},
       {"only a sliver on the screen", oneScreen, {1250, 100, 480, 700}, {800, 100, 480, 700}},
       {"a removed screen: larger than what is left", oneScreen, {2000, 0, 2560, 1400}, {0, 0, 1280, 1024}},
-      {"shown, but larger than every screen", oneScreen, {0, 0, 100000, 100000}, {0, 0, 1280, 1024}},
-      {"stretched across both screens", twoScreens, {100, 0, 3000, 900}, {100, 0, 3000, 900}},
-      {"larger than both screens together", twoScreens, {10, 10, 5000, 5000}, {10, 10, 3200, 1080}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WindowPlacement::placeOnScreens(c.saved, c.screens, 320, 480), c.expected) << c.what;

@@ -44,25 +44,6 @@ int clampInto(int start, int length, int from, int room) {
   return std::clamp(start, from, std::max(from, from + room - length));
 }
 
-// No larger than the area all screens span together (a window may stretch across two), nor
-// smaller than the minimum: a stored 100000 × 100000 would otherwise become a window of
-// gigabytes.
-ScreenRect withinScreens(ScreenRect window, std::span<const ScreenRect> screens, int minimumWidth,
-                         int minimumHeight) {
-  std::int64_t left = screens.front().x, top = screens.front().y, right = left, bottom = top;
-  for (const ScreenRect& screen : screens) {
-    left = std::min<std::int64_t>(left, screen.x);
-    top = std::min<std::int64_t>(top, screen.y);
-    right = std::max<std::int64_t>(right, std::int64_t{screen.x} + screen.width);
-    bottom = std::max<std::int64_t>(bottom, std::int64_t{screen.y} + screen.height);
-  }
-  window.width =
-      std::max<int>(minimumWidth, static_cast<int>(std::min<std::int64_t>(window.width, right - left)));
-  window.height =
-      std::max<int>(minimumHeight, static_cast<int>(std::min<std::int64_t>(window.height, bottom - top)));
-  return window;
-}
-
 }  // namespace
 
 std::string WindowPlacement::toText() const {
@@ -90,7 +71,7 @@ ScreenRect WindowPlacement::placeOnScreens(const ScreenRect& saved, std::span<co
                                            int minimumWidth, int minimumHeight) {
   if (screens.empty()) return saved;
   for (const ScreenRect& screen : screens) {
-    if (isShownOn(saved, screen)) return withinScreens(saved, screens, minimumWidth, minimumHeight);
+    if (isShownOn(saved, screen)) return saved;
   }
   const ScreenRect* nearest = &screens.front();
   for (const ScreenRect& screen : screens) {

@@ -43,9 +43,7 @@ struct WindowPlacement {
   // The rectangle to open a saved window at, given the screens' usable areas:
   // - a window whose top edge lies on a screen with at least MIN_VISIBLE_WIDTH ×
   //   MIN_VISIBLE_HEIGHT of it on that screen stays where it was (a window partly off the
-  //   edge is the user's choice), made no larger than the area all screens span together
-  //   (nor smaller than `minimum`): 0,0 100000×100000 on one 1920×1080 screen opens at
-  //   0,0 1920×1080;
+  //   edge is the user's choice);
   // - any other is moved onto the screen nearest to its centre: made no larger than that
   //   screen (nor smaller than `minimum`) and shifted until it lies wholly on it.
   //   Two screens side by side, 0,0 1920×1080 and 1920,0 1280×1024; a window saved at
