@@ -154,9 +154,9 @@ void BM_eval_formulas(benchmark::State& state) {
     }
   }
 #else
-  for (std::size_t i = 0; i < FORMULA_COUNT; ++i) {
+  for (std::size_t i = 0; i < EVAL_COUNT; ++i) {
     if (engine.eval(i, record).hasError()) {
-      state.SkipWithError((std::string("formula fails: ") + FORMULAS[i].muparser).c_str());
+      state.SkipWithError((std::string("formula fails: ") + evalFormula(i).muparser).c_str());
       return;
     }
   }

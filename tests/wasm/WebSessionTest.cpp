@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "debug/Logger.h"
 #include "io/StorageError.h"
 #include "wasm/WebJson.h"
 #include "wasm/WebSession.h"
@@ -27,7 +28,13 @@ class FixedHost final : public WebHost {
   void log(const std::string& line) override { lines.push_back(line); }
 };
 
-TEST(WebSession, KeysTextAndTheSnapshotAViewDraws) {
+// A web session sets the process-wide log and clock; each case leaves the defaults behind.
+class WebSessionTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Logger::reset(); }
+};
+
+TEST_F(WebSessionTest, KeysTextAndTheSnapshotAViewDraws) {
   auto host = std::make_shared<FixedHost>();
   WebSession session(host);
   ASSERT_TRUE(session.start());
@@ -52,7 +59,7 @@ TEST(WebSession, KeysTextAndTheSnapshotAViewDraws) {
   EXPECT_EQ(session.snapshot()["value"], "0.25") << "the host's random source";
 }
 
-TEST(WebSession, ReleaseNotesShowOnceAfterAnUpdate) {
+TEST_F(WebSessionTest, ReleaseNotesShowOnceAfterAnUpdate) {
   auto host = std::make_shared<FixedHost>();
   {
     WebSession first(host);
