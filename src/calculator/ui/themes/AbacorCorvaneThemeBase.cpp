@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "calculator/ui/Main.h"
+#include "calculator/ui/popups/DigitsPopUp.h"
 #include "calculator/ui/themes/MainViewLayout.h"
 #include "kit/Alert.h"
 #include "kit/Button.h"
@@ -102,6 +103,8 @@ void AbacorCorvaneThemeBase::initializeStyleProviders() {
   setStyle<Main>(&Self::setMainViewStyles);
   setStyleForName<kit::Alert>(CHANGE_LOG_ALERT, &Self::setChangeLogAlertStyles);
   setStyleForName<kit::TextCallout>(FORMULA_ERROR_CALLOUT, &Self::setFormulaErrorCalloutStyles);
+  setStyleForName<kit::LayoutGroup>(DigitsPopUp::STYLE_NAME, &Self::setDigitsPopUpStyles);
+  setStyleForName<kit::Label>(DigitsPopUp::CHILD_STYLE_NAME_LABEL, &Self::setDigitsPopUpLabelStyles);
   initializeViewStyleProviders();
 }
 
@@ -202,6 +205,14 @@ void AbacorCorvaneThemeBase::setChangeLogAlertStyles(kit::Alert& alert) {
   const int margin = scaleValue(20);
   alert.setMaxWidth(std::max(0, screen.width() - margin));
   alert.setMaxHeight(std::max(0, screen.height() - margin));
+}
+
+void AbacorCorvaneThemeBase::setDigitsPopUpStyles(kit::LayoutGroup& popUp) {
+  popUp.setBackgroundSkin(tintedSkin("background-popup", "popup-background"));
+}
+
+void AbacorCorvaneThemeBase::setDigitsPopUpLabelStyles(kit::Label& label) {
+  label.setTextFormat(getTextFormat(largeFontSize, "text", &boldFont()));
 }
 
 void AbacorCorvaneThemeBase::setFormulaErrorCalloutStyles(kit::TextCallout& callout) {

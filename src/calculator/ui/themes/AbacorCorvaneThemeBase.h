@@ -114,6 +114,10 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   virtual void setChangeLogAlertStyles(kit::Alert& alert);
   // The error callout: opens only below its token, stays open on touches elsewhere, wraps.
   virtual void setFormulaErrorCalloutStyles(kit::TextCallout& callout);
+  // The digit-count pop-up: the pop-up panel of the callouts and alerts, its count in the
+  // large bold font.
+  virtual void setDigitsPopUpStyles(kit::LayoutGroup& popUp);
+  virtual void setDigitsPopUpLabelStyles(kit::Label& label);
 
   // Looks of the calculator's views.
   virtual void setDisplayStyles(Display& display);
