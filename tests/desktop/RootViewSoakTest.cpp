@@ -164,11 +164,6 @@ class RootViewSoak : public testing::Test {
 TEST_F(RootViewSoak, RandomTapsLongPressesDragsAndKeysKeepTheViewsTrue) {
   const char* configured = std::getenv("ABACOR_SOAK_EVENTS");
   int events = configured ? std::atoi(configured) : 5000;
-  // Bursts still find taps that reach the caret through cells of a formula that is gone
-  // (the editor acts on stale cell indices); until the editor is mended they run only
-  // when ABACOR_SOAK_BURSTS is set, and then they show it: ABACOR_SOAK_BURSTS=1
-  // build/tests/abacor_ui_tests --gtest_filter='RootViewSoak*' counts internal errors.
-  const bool withBursts = std::getenv("ABACOR_SOAK_BURSTS") != nullptr;
   int results = 0;
   int edits = 0;
   for (int event = 1; event <= events; ++event) {
@@ -178,10 +173,7 @@ TEST_F(RootViewSoak, RandomTapsLongPressesDragsAndKeysKeepTheViewsTrue) {
         break;
       case 10:
       case 11:
-        if (withBursts)
-          burst();
-        else
-          keyDown();
+        burst();
         break;
       case 1:
         dragEditor();
@@ -206,9 +198,7 @@ TEST_F(RootViewSoak, RandomTapsLongPressesDragsAndKeysKeepTheViewsTrue) {
   // No event handler failed (the application object catches and counts what escapes one).
   EXPECT_EQ(desktop::AbacorApplication::running()->internalErrors(), 0u);
   // The input reached the calculator: formulas were typed and evaluated.
-  if (withBursts) {
-    EXPECT_GT(bursts, events / 10);
-  }
+  EXPECT_GT(bursts, events / 10);
   EXPECT_GT(tapped, events / 4);
   EXPECT_GT(edits, events / 10);
   EXPECT_GT(results, events / 100);
