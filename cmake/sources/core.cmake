@@ -148,6 +148,8 @@ set(ABACOR_CORE_FILES
     io/EmbedDataLoader.h
     io/EmbeddedResources.cpp
     io/EmbeddedResources.h
+    io/FileSlot.cpp
+    io/FileSlot.h
     io/FileStorageService.cpp
     io/FileStorageService.h
     io/IDataLoader.h
@@ -285,6 +287,8 @@ set(ABACOR_CORE_FILES
     themes
     utils/BinUtil.cpp
     utils/BinUtil.h
+    utils/BoundedJson.cpp
+    utils/BoundedJson.h
     utils/ByteArray.h
     utils/CharConv.cpp
     utils/CharConv.h

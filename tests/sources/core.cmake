@@ -36,7 +36,9 @@ set(ABACOR_CORE_TESTS
     calculator/support/SessionTokens.h
     calculator/ui
     cli/AbacorCliTest.cpp
+    cli/CliOutputErrorsTest.cpp
     cli/DamagedStorageCliTest.cpp
+    cli/HostileSlotFilesTest.cpp
     cli/support/CliRunner.h
     debug/LoggerTest.cpp
     desktop
@@ -85,6 +87,7 @@ set(ABACOR_CORE_TESTS
     support/ui
     themes
     utils/BinUtilTest.cpp
+    utils/BoundedJsonTest.cpp
     utils/DateUtilTest.cpp
     utils/EventDispatcherTest.cpp
     utils/NumTextTest.cpp
