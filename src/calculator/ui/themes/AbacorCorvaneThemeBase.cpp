@@ -13,6 +13,7 @@
 #include "kit/LayoutGroup.h"
 #include "kit/LinearLayout.h"
 #include "kit/Radio.h"
+#include "kit/ScrollContainer.h"
 #include "kit/TextCallout.h"
 #include "kit/ToggleButton.h"
 #include "utils/Errors.h"
@@ -201,6 +202,8 @@ void AbacorCorvaneThemeBase::setFormulaEditorScrollBarThumbStyles(kit::Button& t
 
 void AbacorCorvaneThemeBase::setChangeLogAlertStyles(kit::Alert& alert) {
   setAlertStyles(alert);
+  // Long notes scroll, and the scroll bar shows that they do.
+  alert.messageContainer()->setScrollBarDisplayMode(kit::ScrollBarDisplayMode::FixedFloat);
   const QSize screen = alert.window() != &alert ? alert.window()->size() : alert.size();
   const int margin = scaleValue(20);
   alert.setMaxWidth(std::max(0, screen.width() - margin));

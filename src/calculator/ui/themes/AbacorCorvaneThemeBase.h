@@ -110,7 +110,9 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   virtual void setResultX10LabelStyles(kit::Label& label);
   virtual void setResultExponentLabelStyles(kit::Label& label);
   virtual void setFormulaEditorScrollBarThumbStyles(kit::Button& thumb);
-  // The release notes: the alert look, then at most the window's size less 20 scaled pixels.
+  // The release notes: the alert look, then at most the window's size less 20 scaled pixels
+  // (the root view styles them again when the window's size changes), with a scroll bar
+  // whenever the text scrolls.
   virtual void setChangeLogAlertStyles(kit::Alert& alert);
   // The error callout: opens only below its token, stays open on touches elsewhere, wraps.
   virtual void setFormulaErrorCalloutStyles(kit::TextCallout& callout);
