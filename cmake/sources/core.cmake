@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The core library (abacor_core): every folder of src/ but the front ends and the Qt layers.
 # Paths below src/, one a line, sorted.
 set(ABACOR_CORE_FILES
@@ -153,8 +154,11 @@ set(ABACOR_CORE_FILES
     io/FileStorageService.h
     io/IDataLoader.h
     io/IFileSystem.h
+    io/IKeyValueStore.h
     io/IStorageService.h
     io/IStorageSlot.h
+    io/KeyValueStorageService.cpp
+    io/KeyValueStorageService.h
     io/MemoryStorageService.cpp
     io/MemoryStorageService.h
     io/PosixFileSystem.cpp
@@ -286,6 +290,8 @@ set(ABACOR_CORE_FILES
     utils/BoundedJson.cpp
     utils/BoundedJson.h
     utils/ByteArray.h
+    utils/CharConv.cpp
+    utils/CharConv.h
     utils/DateUtil.cpp
     utils/DateUtil.h
     utils/Errors.h

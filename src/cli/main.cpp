@@ -44,7 +44,7 @@ namespace {
 
 using namespace abacor;
 
-constexpr const char* USAGE = "usage: abacor-cli [--keys] [--data-dir DIR] [--json] [--verbose] [LINE ...]\n";
+constexpr const char* USAGE = "Usage: abacor-cli [--keys] [--data-dir DIR] [--json] [--verbose] [LINE ...]\n";
 
 constexpr const char* HELP =
     "\n"
@@ -65,12 +65,13 @@ constexpr const char* HELP =
     "  --data-dir DIR  keep settings and state in DIR (default $XDG_DATA_HOME/abacor,\n"
     "                  else ~/.local/share/abacor)\n"
     "  --verbose       write the log to standard error\n"
-    "  --help          print this help;  --version  print the version\n"
+    "  --help          print this help\n"
+    "  --version       print the version\n"
     "\n"
     "Examples:\n"
-    "  abacor-cli \"sqrt(2)^2\" \"sin(30)+cos(60)\" \"2pi\" \"max(3,7)\"\n"
-    "  abacor-cli \"<F7>1/3\" \"5<Ctrl+S>\" \"M*2\"\n"
-    "  abacor-cli --keys \"s30\" \"2q\"\n"
+    "  $ abacor-cli \"sqrt(2)^2\" \"sin(30)+cos(60)\" \"2pi\" \"max(3,7)\"\n"
+    "  $ abacor-cli \"<F7>1/3\" \"5<Ctrl+S>\" \"M*2\"\n"
+    "  $ abacor-cli --keys \"s30\" \"2q\"\n"
     "\n"
     "Exit status: 0 when every line was evaluated (a math error is a result), 1 when a line\n"
     "could not be read, a save failed, the output could not be written, or for an unexpected\n"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The tests of the core and of abacor-cli (abacor_tests), with their shared helpers; each folder
 # mirrors src/. Paths below tests/, one a line, sorted.
 set(ABACOR_CORE_TESTS
@@ -44,6 +45,7 @@ set(ABACOR_CORE_TESTS
     ds/BitVectorTest.cpp
     io/DataControllerBaseTest.cpp
     io/FileStorageServiceTest.cpp
+    io/KeyValueStorageServiceTest.cpp
     io/SharedObjectDataStorageTest.cpp
     io/support/DataEvents.h
     io/support/FaultInjectingFileSystem.h
@@ -102,4 +104,11 @@ set(ABACOR_CORE_TESTS
     utils/formatter/StrUtilFormatTest.cpp
     utils/objectParser/ObjectParserTest.cpp
     utils/timer/TimerUtilTest.cpp
+    wasm/WebSessionTest.cpp
+)
+
+# The display of the same formulas on any target, a program of its own (abacor_digits_table):
+# the WebAssembly build compares its lines with the native build's.
+set(ABACOR_CROSS_TARGET_TESTS
+    cross/DigitsTable.cpp
 )
