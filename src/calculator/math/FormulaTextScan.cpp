@@ -1,5 +1,6 @@
 #include "calculator/math/FormulaTextScan.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -245,19 +246,16 @@ void FormulaTextScan::readBlanks() {
 }
 
 // Whether the last token, written right before the text at i, would read differently:
-// two numbers merge ("2 3", "2 e3"), a constant e after a number turns into an exponent
-// ("2e 3", "2e -3", "2e- 3") and "→M +" into "→M+". (A "√" after "³", "10ⁿ" or "eⁿ" gets
-// its blank from emit, whether the text had one or wrote the name: "x³ sqrt 2".)
+// two numbers merge ("2 3", "2 e3"), a constant e turns into an exponent ("2e 3", "e 3",
+// "2e -3", "2e- 3", "e+ 3") and "→M +" into "→M+". (A "√" after "³", "10ⁿ" or "eⁿ" gets its blank from emit, whether
+// the text had one or wrote the name: "x³ sqrt 2".)
 bool FormulaTextScan::gluesBefore(std::size_t i) const {
   const std::size_t n = out_.size();
   const MathToken* last = out_[n - 1];
   const MathToken* before = n >= 2 ? out_[n - 2] : nullptr;
-  const MathToken* third = n >= 3 ? out_[n - 3] : nullptr;
   if (isNumberChar(last)) return isDigit(at(i)) || at(i) == U'.' || exponentAt(i);
-  if (isConstantE(last) && isNumberChar(before))
-    return isDigit(at(i)) || (isSign(at(i)) && isDigit(at(i + 1)));
-  if (isOperatorToken(last, {Op::ADD, Op::SUBTRACT_ALT}) && isConstantE(before) && isNumberChar(third))
-    return isDigit(at(i));
+  if (isConstantE(last) && (isDigit(at(i)) || (isSign(at(i)) && isDigit(at(i + 1))))) return true;
+  if (isOperatorToken(last, {Op::ADD, Op::SUBTRACT_ALT}) && isConstantE(before)) return isDigit(at(i));
   if (last->type() == MathToken::OP_ASSIGN && static_cast<const OpAssignToken*>(last)->op() == Op::RASSIGN)
     return isSign(at(i));
   return false;
@@ -327,10 +325,12 @@ bool FormulaTextScan::splitNames(std::size_t begin, std::size_t lettersEnd, std:
   return false;
 }
 
-// The end of the run of letters at begin; an "e" that begins "eⁿ" ends it ("Aeⁿ" is A eⁿ).
+// The end of the run of letters at begin; an "e" that begins "eⁿ" or an exponent ends it
+// ("Aeⁿ" is A eⁿ, "Ae5" A 1e5 and "pie2" π 1e2, as the editor shows the exponent key there).
 std::size_t FormulaTextScan::lettersEndFrom(std::size_t begin) const {
   std::size_t end = begin;
-  while (end < chars_.size() && isLetter(chars_[end]) && !(end > begin && expEAt(end))) ++end;
+  while (end < chars_.size() && isLetter(chars_[end]) && !(end > begin && (expEAt(end) || exponentAt(end))))
+    ++end;
   return end;
 }
 
@@ -349,7 +349,8 @@ void FormulaTextScan::readName() {
   for (const Part& part : parts) {
     if (part.name.needsParen) {
       emitFunction(part, column);
-    } else if (part.text == "mod" && lastEndsOperand() && !operandStartsAt(skipBlanks(part.end))) {
+    } else if (isOperatorToken(part.name.token, {Op::MODULO}) && lastEndsOperand() &&
+               !operandStartsAt(skipBlanks(part.end))) {
       // The editor shows the modulo as "%", which reads as the percentage here ("7 mod −3"
       // would come back as 7 ṗ − 3), so the modulo needs its right operand in sight.
       fail("Expected a number, name or \"(\" after \"mod\"", column);
@@ -402,8 +403,10 @@ bool FormulaTextScan::operandStartsAt(std::size_t i) const {
       startsWith(i, U"\u00B3\u221A"))
     return true;
   if (!isLetter(c)) return false;
-  // "mod" is the one name that is an operator.
-  return !(startsWith(i, U"mod") && lettersEndFrom(i) == i + 3);
+  // "mod" is the one name that is an operator, in any case ("Mod" reads as it too).
+  if (lettersEndFrom(i) != i + 3) return true;
+  const std::string name = letters(std::u32string_view(chars_).substr(i, 3));
+  return !std::equal(name.begin(), name.end(), "mod", [](char a, char b) { return (a | 0x20) == b; });
 }
 
 // "%" after an operand is the percentage, unless an operand follows: then, and where no

@@ -44,7 +44,7 @@ TEST_F(FormulaTextReaderTest, ReadsEveryForm) {
       {"(e5)", "( e5 )"},
       {"e", "c:e"},
       {"e(2)", "c:e ( 2 )"},
-      {"e + 1", "c:e + 1"},
+      {"e + 1", "c:e + ␣ 1"},
       // Operators by symbol and ASCII form.
       {"1+2-3\u22124", "1 + 2 − 3 − 4"},
       {"2*3\u00D74\u00B75", "2 × 3 × 4 × 5"},
@@ -128,6 +128,13 @@ TEST_F(FormulaTextReaderTest, ReadsEveryForm) {
       {"2e 3", "2 c:e ␣ 3"},
       {"2e -3", "2 c:e ␣ − 3"},
       {"2e- 3", "2 c:e − ␣ 3"},
+      {"e 5", "c:e ␣ 5"},
+      {"e+ 3", "c:e + ␣ 3"},
+      {"C e32", "v:C e32"},
+      {"Ce32", "v:C e32"},
+      {"Ae+5", "v:A e + 5"},
+      {"pie2.", "c:pi e2."},
+      {"Ce 5", "v:C c:e ␣ 5"},
       {"2 \u00B3 \u221A8", "2 ³ ␣ j:sqrt 8"},
       {"10\u207F \u221A4", "j:exp10 ␣ j:sqrt 4"},
       {"expE sqrt 4", "j:expE ␣ j:sqrt 4"},
@@ -141,6 +148,20 @@ TEST_F(FormulaTextReaderTest, ReadsEveryForm) {
   };
   for (const Reading& row : table) {
     EXPECT_EQ(read(row.text), row.tokens) << row.text;
+  }
+}
+
+// Texts whose blanks keep the exponent key and the constant e apart: what they read as,
+// pasted, shows as a text that reads back as the same tokens.
+TEST_F(FormulaTextReaderTest, TheEditorsTextOfAReadingWithBlanksReadsBackAsTheSameTokens) {
+  for (const char* text : {"2 e3", "2e 3", "e 5", "e+ 3", "C e32", "Ce 5", "i e-2", "A e5+1",
+                           "%eCCCCCCFCCCe\u207FCCCCCCCCC e32%3 2e", "22randR(pie2. pi 1e+7", "7 % MOD 2"}) {
+    const std::vector<const MathToken*> tokens = reader.read(text);
+    app.session().keypadController().clearAC();
+    app.session().keypadController().inputTokens(tokens);
+    app.session().settle();
+    const std::string shown = FormulaTokenCellText::formulaText(app.model().tokens());
+    EXPECT_EQ(read(shown), describeTokens(tokens)) << text << " shows as " << shown;
   }
 }
 
@@ -160,6 +181,8 @@ TEST_F(FormulaTextReaderTest, RefusesTextNamingTheFirstUnreadablePart) {
       {"1\x01", "Unexpected character U+0001 at column 2."},
       {"7 mod -3", "Expected a number, name or \"(\" after \"mod\" at column 3."},
       {"7mod", "Expected a number, name or \"(\" after \"mod\" at column 2."},
+      {"2.Mod", "Expected a number, name or \"(\" after \"mod\" at column 3."},
+      {"50%%mOd%", "Expected a number, name or \"(\" after \"mod\" at column 5."},
       {"max 3", "Missing \"(\" after \"max\" at column 1."},
       {"2Amin", "Missing \"(\" after \"min\" at column 3."},
       {"\u03C0\xFF", "Invalid UTF-8 at column 2."},
