@@ -22,7 +22,8 @@ AppControllerDeps depsOf(Model& model, ViewModel& viewModel, ChangeLogModel& cha
 
 CalculatorSession::CalculatorSession(std::shared_ptr<IStorageService> storage, bool keepLogging,
                                      IPopUpController* popUps)
-    : settingsController_(settingsModel_),
+    : storage_(storage),
+      settingsController_(settingsModel_),
       stateController_(model_),
       changeLogController_(changeLogModel_),
       appController_(depsOf(model_, viewModel_, changeLogModel_, settingsModel_, settingsController_,
@@ -36,7 +37,13 @@ CalculatorSession::CalculatorSession(std::shared_ptr<IStorageService> storage, b
   appController_.addEventListener(AppController::INIT, [this](const Event&) { onAppInit(); });
 }
 
-CalculatorSession::~CalculatorSession() = default;
+CalculatorSession::~CalculatorSession() {
+  appController_.setSessionController(nullptr);
+}
+
+void CalculatorSession::close() {
+  if (sessionController_) sessionController_->close();
+}
 
 bool CalculatorSession::start() {
   if (!isStarted()) {
@@ -48,6 +55,11 @@ bool CalculatorSession::start() {
 
 void CalculatorSession::onAppInit() {
   Logger::info(this, "AppController initialized.");
+  if (keepSession_) {
+    sessionController_ =
+        std::make_unique<SessionController>(model_, viewModel_, appController_.timers(), storage_);
+    appController_.setSessionController(sessionController_.get());
+  }
   keypadController_ = std::make_unique<KeypadController>(model_, viewModel_, settingsModel_, appController_,
                                                          appController_.deps().popUpController);
   keypad_ = std::make_unique<KeypadState>(model_, viewModel_, *keypadController_, MathTokenCache::instance());

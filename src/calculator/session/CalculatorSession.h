@@ -5,6 +5,7 @@
 #include "calculator/controllers/AppController.h"
 #include "calculator/controllers/ChangeLogController.h"
 #include "calculator/controllers/KeypadController.h"
+#include "calculator/controllers/SessionController.h"
 #include "calculator/controllers/SettingsController.h"
 #include "calculator/controllers/StateController.h"
 #include "calculator/data/ChangeLogModel.h"
@@ -43,8 +44,14 @@ class CalculatorSession {
   CalculatorSession(const CalculatorSession&) = delete;
   CalculatorSession& operator=(const CalculatorSession&) = delete;
 
+  // Keeps the session (memory, variables, history, modes) in the slot "session": read at
+  // start-up after the state, written by close(). Only before start(); off by default, so a
+  // script's results do not depend on earlier runs.
+  void keepSession() { keepSession_ = true; }
   // Runs the start-up up to the loaded state. Returns whether input is enabled then.
   bool start();
+  // Writes the session when one is kept and it changed since the last write.
+  void close();
   // Runs the delayed work that is pending (the bracket matching), as a pause would.
   void settle();
 
@@ -77,6 +84,8 @@ class CalculatorSession {
   // Made once the application controller has announced "init".
   KeypadController& keypadController() { return *keypadController_; }
   bool isStarted() const { return keypadController_ != nullptr; }
+  // Made at start when the session is kept, else null.
+  SessionController* sessionController() { return sessionController_.get(); }
   // The keypad without widgets, made with the keypad controller.
   KeypadState& keypad() { return *keypad_; }
   // The formula text reader over the engine's function table, made with the keypad.
@@ -84,6 +93,8 @@ class CalculatorSession {
 
  private:
   ManualScheduler scheduler_;
+  std::shared_ptr<IStorageService> storage_;
+  bool keepSession_ = false;
   Model model_;
   ViewModel viewModel_;
   SettingsModel settingsModel_;
@@ -92,6 +103,7 @@ class CalculatorSession {
   StateController stateController_;
   ChangeLogController changeLogController_;
   AppController appController_;
+  std::unique_ptr<SessionController> sessionController_;
   std::unique_ptr<KeypadController> keypadController_;
   std::unique_ptr<KeypadState> keypad_;
   std::unique_ptr<FormulaTextReader> textReader_;
