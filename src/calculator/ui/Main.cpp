@@ -40,6 +40,9 @@ Main::Main(IScheduler& scheduler, std::shared_ptr<IStorageService> storage, QWid
 }
 
 Main::~Main() {
+  closeSession();
+  if (appController_) appController_->setSessionController(nullptr);
+  sessionController_.reset();
   // The views go before the controllers and models they listen to.
   clipboard_.reset();
   delete keypad_;
@@ -69,6 +72,9 @@ void Main::start() {
 
 void Main::onAppInit() {
   Logger::info(this, "AppController initialized.");
+  sessionController_ =
+      std::make_unique<SessionController>(model_, viewModel_, appController_->timers(), storage_);
+  appController_->setSessionController(sessionController_.get());
   themeManager_.addEventListener(themes::ITheme::VALIDATE,
                                  [this](const Event&) { themes::applyStylesToTree(*this); });
   themeController_ = std::make_unique<ThemeController>(model_, settingsModel_, themeManager_, timers_,
@@ -123,6 +129,11 @@ void Main::describeKeys() {
     for (std::string_view id : row) describe(id);
   for (const auto& row : KeyActionTable::mainLayout())
     for (std::string_view id : row) describe(id);
+}
+
+void Main::closeSession() {
+  // A failed write is logged by the controller; closing goes on.
+  if (sessionController_) sessionController_->close();
 }
 
 void Main::onTouchInputEnabledChange() {

@@ -9,6 +9,7 @@
 #include "calculator/controllers/ChangeLogController.h"
 #include "calculator/controllers/DisplayController.h"
 #include "calculator/controllers/KeypadController.h"
+#include "calculator/controllers/SessionController.h"
 #include "calculator/controllers/SettingsController.h"
 #include "calculator/controllers/StateController.h"
 #include "calculator/data/ChangeLogModel.h"
@@ -36,7 +37,8 @@ class ThemeController;
 //                       touchInputEnabled, off until the state has loaded), SettingsModel,
 //                       ChangeLogModel; the settings, state, change-log and pop-up
 //                       controllers; AppController, then its initialize;
-//   AppController init: logs "AppController initialized.", every "validate" of the theme
+//   AppController init: logs "AppController initialized.", the session controller is made
+//                       (read by loadState, after the state), every "validate" of the theme
 //                       restyles the whole tree, the theme controller is made and initialized;
 //   theme init:         the pop-up controller gets the app controller; KeypadController and
 //                       DisplayController; the display, then the keypad; "View created.";
@@ -62,6 +64,11 @@ class Main : public kit::LayoutGroup {
   bool isStarted() const { return appController_ != nullptr; }
   // True once the views exist.
   bool isViewCreated() const { return keypad_ != nullptr; }
+
+  // Writes the session when a change waits for its save (the window closes).
+  void closeSession();
+  // The session slot, made with the application controller's "init".
+  SessionController* sessionController() { return sessionController_.get(); }
 
   void setSuspended(bool suspended);
   bool isSuspended() const { return suspended_; }
@@ -100,6 +107,7 @@ class Main : public kit::LayoutGroup {
   ChangeLogController changeLogController_;
   std::unique_ptr<PopUpController> popUpController_;
   std::unique_ptr<AppController> appController_;
+  std::unique_ptr<SessionController> sessionController_;
   std::unique_ptr<ThemeController> themeController_;
   std::unique_ptr<KeypadController> keypadController_;
   std::unique_ptr<DisplayController> displayController_;
