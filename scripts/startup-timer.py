@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Times desktop programs from exec to their first visible window on the X display of
-$DISPLAY, and reads their resident memory one second later.
+$DISPLAY, reads their resident memory one second later, and times their exit from SIGTERM
+(abacor closes its window on it as on a close by the user, saving its place first).
 
     startup-timer.py RUNS NAME=COMMAND [NAME=COMMAND ...]
 
@@ -90,12 +91,15 @@ def resident_kib(pid):
 
 
 def stop(process):
+    """Milliseconds from SIGTERM to the end of the process (killed after 5 s)."""
+    start = time.perf_counter()
     process.send_signal(signal.SIGTERM)
     try:
         process.wait(timeout=5)
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
+    return (time.perf_counter() - start) * 1000.0
 
 
 def run_once(display, command):
@@ -113,9 +117,10 @@ def run_once(display, command):
         elapsed_ms = (time.perf_counter() - start) * 1000.0
         time.sleep(1.0)
         rss_mib = resident_kib(process.pid) / 1024.0
-    finally:
+    except BaseException:
         stop(process)
-    return elapsed_ms, rss_mib
+        raise
+    return elapsed_ms, rss_mib, stop(process)
 
 
 def main():
@@ -124,25 +129,29 @@ def main():
     runs = int(sys.argv[1])
     programs = [(name, shlex.split(command)) for name, command in (a.split("=", 1) for a in sys.argv[2:])]
     display = Display()
-    samples = {name: {"ms": [], "rssMiB": []} for name, _ in programs}
+    samples = {name: {"ms": [], "rssMiB": [], "exitMs": []} for name, _ in programs}
     for _, command in programs:
         run_once(display, command)
     for _ in range(runs):
         for name, command in programs:
-            ms, rss = run_once(display, command)
+            ms, rss, exit_ms = run_once(display, command)
             samples[name]["ms"].append(round(ms, 1))
             samples[name]["rssMiB"].append(round(rss, 1))
+            samples[name]["exitMs"].append(round(exit_ms, 1))
     for sample in samples.values():
         sample["medianMs"] = round(statistics.median(sample["ms"]), 1)
         sample["medianRssMiB"] = round(statistics.median(sample["rssMiB"]), 1)
+        sample["medianExitMs"] = round(statistics.median(sample["exitMs"]), 1)
     report(samples)
 
 
 def report(samples):
-    print("| Program | median time to window (ms) | median RSS after 1 s (MiB) | runs |")
-    print("|---|---:|---:|---:|")
+    print("| Program | median time to window (ms) | median RSS after 1 s (MiB) "
+          "| median SIGTERM to exit (ms) | runs |")
+    print("|---|---:|---:|---:|---:|")
     for name, sample in samples.items():
-        print(f"| {name} | {sample['medianMs']:.1f} | {sample['medianRssMiB']:.1f} | {len(sample['ms'])} |")
+        print(f"| {name} | {sample['medianMs']:.1f} | {sample['medianRssMiB']:.1f} "
+              f"| {sample['medianExitMs']:.1f} | {len(sample['ms'])} |")
     names = list(samples)
     if len(names) >= 2:
         ours, peer = samples[names[0]], samples[names[1]]
@@ -151,6 +160,8 @@ def report(samples):
         print()
         print(f"time ratio   {time_ratio:.2f} (goal <= 0.8: {'met' if time_ratio <= 0.8 else 'missed'})")
         print(f"memory ratio {memory_ratio:.2f} (goal <= 0.6: {'met' if memory_ratio <= 0.6 else 'missed'})")
+        exit_ms = ours["medianExitMs"]
+        print(f"close to exit {exit_ms:.1f} ms (goal <= 100 ms: {'met' if exit_ms <= 100 else 'missed'})")
     print()
     print("samples:", json.dumps(samples))
 

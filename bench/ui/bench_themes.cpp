@@ -10,6 +10,13 @@
 //                       the slot record) into a storage in memory; goal: at most BM_theme_load
 //   BM_session_save_file  the same into a slot file in a temporary folder (written atomically
 //                       and forced to the disk), for the figure with the disk
+//   BM_restyle_resize   one resize of that tree between the design window (480×760) and
+//                       1280×1024 with the theme's scale following it: the new scale, the
+//                       theme's validation, applyStylesToTree and the validation pass with the
+//                       layout (goal: within 2× of BM_restyle_scheme)
+//   BM_restyle_resize_repaint  the same and the repaint at the new size, beside
+//   BM_resize_repaint   the resize and repaint at a fixed scale: the difference is what the
+//                       re-style adds to a frame that paints a window of that size anyway
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -137,6 +144,58 @@ void BM_session_save_file(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_session_save_file)->Unit(benchmark::kMillisecond);
+// Resizes the tree between the design window and 1280×1024, one way per iteration, with an
+// empty pixmap cache: with the theme's scale following the size or fixed, with or without the
+// repaint that follows.
+void resizeTree(benchmark::State& state, bool followScale, bool repaint) {
+  using abacor::themes::ScreenInfo;
+  abacor::ManualScheduler scheduler;
+  abacor::TimerUtil timers(scheduler);
+  AbacorCorvaneTheme theme(timers, ScreenInfo::forWindow(480, 760), "rounded", "solarized-dark");
+  theme.load();
+  auto tree = makeTree();
+  tree->resize(480, 760);
+  tree->show();
+  while (tree->windowHandle() == nullptr || !tree->windowHandle()->isExposed())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  kit::validateNow();
+  tree->repaint();
+  bool big = false;
+  std::size_t pixmaps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    kit::SkinPixmapCache::shared().clear();
+    const std::size_t before = kit::SkinPixmapCache::pixmapsCreated();
+    state.ResumeTiming();
+    big = !big;
+    const QSize size = big ? QSize(1280, 1024) : QSize(480, 760);
+    tree->resize(size);
+    if (followScale) {
+      theme.setScreen(ScreenInfo::forWindow(size.width(), size.height()));
+      abacor::themes::applyStylesToTree(*tree);
+    }
+    kit::validateNow();
+    if (repaint) tree->repaint();
+    pixmaps += kit::SkinPixmapCache::pixmapsCreated() - before;
+  }
+  state.counters["pixmaps"] = benchmark::Counter(static_cast<double>(pixmaps) / state.iterations());
+  theme.dispose();
+}
+
+void BM_restyle_resize(benchmark::State& state) {
+  resizeTree(state, true, false);
+}
+BENCHMARK(BM_restyle_resize)->Unit(benchmark::kMillisecond);
+
+void BM_restyle_resize_repaint(benchmark::State& state) {
+  resizeTree(state, true, true);
+}
+BENCHMARK(BM_restyle_resize_repaint)->Unit(benchmark::kMillisecond);
+
+void BM_resize_repaint(benchmark::State& state) {
+  resizeTree(state, false, true);
+}
+BENCHMARK(BM_resize_repaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

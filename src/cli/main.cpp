@@ -15,7 +15,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -41,9 +45,11 @@ constexpr const char* HELP =
     "Evaluates each LINE, or without LINE each line of standard input, and prints the\n"
     "formula and its result as the calculator's display shows them.\n"
     "\n"
-    "A line is formula text: numbers (2.5e-3), + - * / ^ and the keypad's symbols (× ÷ − ² ³\n"
-    "⁻¹ ! \\ ⁿ√ √ ³√ π), mod, % (percentage), functions by name (sin, sqrt, ln, lg, max, ...),\n"
-    "constants pi e i, variables M Ans A-F X Y rand3, := and = (assignment), →M →M+ →M−.\n"
+    "A line is formula text: numbers (2.5e-3, e5 as the exponent key types it), + - * / ^ and\n"
+    "the keypad's symbols (× ÷ − ² ³ ⁻¹ ! \\ ⁿ√ √ ³√ π), mod, % (percentage: 50+10% is 55),\n"
+    "functions by name (sin, sqrt, ln, lg, logN, max, ...; in any case: SIN, Sqrt), the aliases\n"
+    "exp (eⁿ), cbrt (³√), nCr nPr (ncr npr) and ans (Ans), constants pi e i, variables M Ans\n"
+    "A-F X Y rand3, := and = (assignment), →M →M+ →M−. A blank line is skipped.\n"
     "Keys in angle brackets are pressed where they stand: <F7> (Sci), <Ctrl+S> (store in M),\n"
     "<Ctrl+R> (recall M), <Up> (previous result), <F12> (colour scheme).\n"
     "\n"
@@ -145,6 +151,9 @@ void printInputError(const std::string& line, const FormulaTextError& error, boo
 // Types one line and prints the display: 0, or 1 for a line that cannot be read as formula
 // text, 2 for an unknown chord.
 int processLine(CalculatorSession& session, const std::string& line, const Options& options) {
+  // A blank line of text is no formula: it would only press "=" again.
+  if (!options.keys && std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); }))
+    return 0;
   std::optional<std::string> unknownChord;
   if (options.keys) {
     KeyLine keys = KeyLine::parse(line);
@@ -172,6 +181,18 @@ int processLine(CalculatorSession& session, const std::string& line, const Optio
     printForPeople(session, snapshot);
   std::cout.flush();
   return 0;
+}
+
+// The data folder, created when missing, must be a folder the calculator can write: a
+// settings change or the saved state would be lost silently otherwise. The problem, or none.
+std::optional<std::string> dataDirProblem(const std::string& dir) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) return "cannot create the data folder " + dir + ": " + error.message();
+  if (!std::filesystem::is_directory(dir, error)) return "the data folder " + dir + " is not a folder";
+  if (::access(dir.c_str(), W_OK | X_OK) != 0)
+    return "cannot write to the data folder " + dir + ": " + std::strerror(errno);
+  return std::nullopt;
 }
 
 int run(const Options& options) {
@@ -217,6 +238,12 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::cout << "abacor-cli " << AppConst::VERSION.toString() << "\n";
     return 0;
+  }
+  if (options.dataDir) {
+    if (std::optional<std::string> problem = dataDirProblem(*options.dataDir)) {
+      std::cerr << "abacor-cli: " << *problem << "\n" << USAGE;
+      return 2;
+    }
   }
   try {
     return run(options);

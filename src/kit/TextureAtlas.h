@@ -32,6 +32,8 @@ class TextureAtlas {
   QStringList names() const;
   const QImage& image() const { return image_; }
   double scale() const { return scale_; }
+  // Textures taken from now on have this scale (those taken before keep theirs).
+  void setScale(double scale) { scale_ = scale; }
   // Drops the image and the map.
   void dispose();
 

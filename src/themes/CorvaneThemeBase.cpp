@@ -32,7 +32,8 @@ std::optional<QColor> colorOf(const std::optional<std::uint32_t>& color) {
 CorvaneThemeBase::CorvaneThemeBase(TimerUtil& timers, ScreenInfo screen, std::string styleName,
                                    std::string colorSchemeName, bool scaleToDensity, int designDensity)
     : ThemeBase(timers, screen, std::move(styleName), std::move(colorSchemeName), scaleToDensity,
-                defaultDesignDensity(screen, designDensity)) {}
+                defaultDesignDensity(screen, designDensity)),
+      requestedDesignDensity_(designDensity) {}
 
 void CorvaneThemeBase::initialize() {
   ThemeBase::initialize();
@@ -49,6 +50,14 @@ void CorvaneThemeBase::validateTheme() {
   initializeFonts();
   initializeGlobals();
   initializeStage();
+}
+
+void CorvaneThemeBase::validateScale() {
+  initializeTextures();
+}
+
+int CorvaneThemeBase::designDensityFor(const ScreenInfo& screen) const {
+  return defaultDesignDensity(screen, requestedDesignDensity_);
 }
 
 void CorvaneThemeBase::initializeDimensions() {
@@ -102,6 +111,26 @@ void CorvaneThemeBase::initializeStage() {
   QPalette palette = QGuiApplication::palette();
   palette.setColor(QPalette::Window, stageColor_);
   QGuiApplication::setPalette(palette);
+}
+
+QString CorvaneThemeBase::nativePopUpStyleSheet() const {
+  auto colour = [this](const char* key) { return getQColor(key).name(); };
+  const QString font = QStringLiteral("font-family: \"%1\"; font-size: %2px;")
+                           .arg(QString::fromLatin1(FONT_NAME))
+                           .arg(regularFontSize);
+  const QString box = QStringLiteral("color: %1; background-color: %2; border: 1px solid %3;")
+                          .arg(colour("text"), colour("list-background"), colour("text-disabled"));
+  return QStringLiteral(
+             "QToolTip { %1 %2 padding: %3px; }\n"
+             "QMenu { %1 %2 padding: %3px 0px; }\n"
+             "QMenu::item { padding: %3px %4px; background-color: transparent; }\n"
+             "QMenu::item:selected { background-color: %5; }\n"
+             "QMenu::item:disabled { color: %6; }\n"
+             "QMenu::separator { height: 1px; margin: %3px 0px; background-color: %6; }\n")
+      .arg(box, font)
+      .arg(smallGutterSize / 2)
+      .arg(gutterSize)
+      .arg(colour("popup-background"), colour("text-disabled"));
 }
 
 void CorvaneThemeBase::initializeStyleProviders() {

@@ -101,12 +101,21 @@ class CorvaneThemeBase : public ThemeBase {
   // "text-selected".
   void setButtonFonts(kit::Button& button, int size);
 
+  // A style sheet for the platform's own pop-ups, which draw no skins: tooltips (QToolTip) and
+  // context menus (QMenu) in the scheme's "list-background", "text", "text-disabled" and
+  // "popup-background" (a menu's selected item) and the regular font at the regular size.
+  // Set on a root widget, it reaches every tooltip and menu of the tree.
+  QString nativePopUpStyleSheet() const;
+
   // The slider track's textures for the scheme: up and disabled.
   static StateTextures sliderTrackTextures(const std::string& colorSchemeName);
 
  protected:
   void initialize();
   void validateTheme() override;
+  void validateScale() override;
+  // 264 on a tablet-sized screen and 326 otherwise, unless the constructor was given one.
+  int designDensityFor(const ScreenInfo& screen) const override;
 
   virtual void initializeDimensions();
   virtual void initializeFonts();
@@ -157,6 +166,8 @@ class CorvaneThemeBase : public ThemeBase {
   FontDescription boldFont_;
   FontDescription italicFont_;
   QColor stageColor_;
+  // As given to the constructor: 0 follows the screen's size.
+  int requestedDesignDensity_;
 };
 
 template <class T, class Self, class Arg>

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "themes/ScreenInfo.h"
 #include "utils/EventDispatcher.h"
 
 namespace abacor::themes {
 
 // What the app may ask of a theme. A theme announces "load" when `load` has built it and
-// "validate" after each validation that follows a change of its style or colour scheme name.
+// "validate" after each validation that follows a change of its style or colour scheme name,
+// or of the screen when the scale follows it.
 class ITheme : public EventDispatcher {
  public:
   static constexpr const char* LOAD = "load";
@@ -20,6 +22,10 @@ class ITheme : public EventDispatcher {
   virtual void setStyleName(const std::string& name) = 0;
   virtual const std::string& colorSchemeName() const = 0;
   virtual void setColorSchemeName(const std::string& name) = 0;
+  // The window was resized or moved to another screen. When that changes the scale, the theme
+  // re-derives its sizes and announces "validate" before this returns, so the views re-style
+  // in the same frame as the resize. A theme of fixed sizes ignores it.
+  virtual void setScreen(const ScreenInfo& screen) { (void)screen; }
   // Builds the theme; announces "load" when done.
   virtual void load() = 0;
   // Releases the theme's textures and style registrations.

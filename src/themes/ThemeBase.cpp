@@ -24,6 +24,7 @@ ThemeBase::ThemeBase(TimerUtil& timers, ScreenInfo screen, std::string styleName
       styleName_(std::move(styleName)),
       colorSchemeName_(std::move(colorSchemeName)),
       designDensity_(designDensity),
+      givenDesignDensity_(designDensity),
       scaleToDensity_(scaleToDensity) {}
 
 ThemeBase::~ThemeBase() {
@@ -40,6 +41,30 @@ void ThemeBase::setColorSchemeName(const std::string& name) {
   if (name == colorSchemeName_) return;
   colorSchemeName_ = name;
   invalidate(INVALIDATION_FLAG_COLOR_SCHEME);
+}
+
+void ThemeBase::setScreen(const ScreenInfo& screen) {
+  if (screen == screen_) return;
+  screen_ = screen;
+  designDensity_ = designDensityFor(screen_);
+  const double before = scale_;
+  referenceDensity_ = 0;
+  initScale();
+  // Before loading, load() builds everything at the new scale.
+  if (!loaded_ || scale_ == before) return;
+  rescaleAssets();
+  invalidate(INVALIDATION_FLAG_SCALE);
+  validate();
+}
+
+int ThemeBase::designDensityFor(const ScreenInfo&) const {
+  return givenDesignDensity_;
+}
+
+void ThemeBase::rescaleAssets() {
+  if (atlas_) atlas_->setScale(scale_);
+  if (textureMetadataSource_.is_object())
+    textureMetadata_ = ThemeJson::parseTextureMetadata(textureMetadataSource_, scale_);
 }
 
 void ThemeBase::load() {
@@ -71,6 +96,7 @@ void ThemeBase::validate() {
   invalidationFlags_ = 0;
   if (flags & INVALIDATION_FLAG_STYLE) validateStyle();
   if (flags & INVALIDATION_FLAG_COLOR_SCHEME) validateColorScheme();
+  if (flags & INVALIDATION_FLAG_SCALE) validateScale();
   // A hook that changed a name again has scheduled another validation; that one announces.
   if (invalidationFlags_ != 0 || !loaded_) return;
   if (flags != 0) validateTheme();
@@ -96,12 +122,13 @@ void ThemeBase::initScale() {
   const double f = screen_.highResolution ? screen_.contentScaleFactor : 1;
   const int d = static_cast<int>(screen_.dpi / (screen_.contentScaleFactor / f));
   referenceDensity_ = scaleToDensity_ && designDensity_ != 0 ? designDensity_ : d;
-  scale_ = static_cast<double>(d) / referenceDensity_;
+  scale_ = static_cast<double>(d) / referenceDensity_ * screen_.windowScale;
 }
 
 void ThemeBase::parseTextureMetadataJSON(std::string_view text) {
-  textureMetadata_ =
-      ThemeJson::parseTextureMetadata(ThemeJson::parseObject(text, "texture metadata"), scale_);
+  nlohmann::json source = ThemeJson::parseObject(text, "texture metadata");
+  textureMetadata_ = ThemeJson::parseTextureMetadata(source, scale_);
+  textureMetadataSource_ = std::move(source);
 }
 
 void ThemeBase::parseStyleJSON(std::string_view text) {

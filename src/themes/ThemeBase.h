@@ -39,10 +39,15 @@ struct FontDescription {
 //
 // The first validation runs inside `initialize`, before the theme counts as loaded, and
 // announces nothing. A disposed or destroyed theme cancels its pending validation.
+//
+// The scale follows the screen: setScreen with another window size recomputes it (density
+// and window scale, ScreenInfo) and, when it changed, rescales the atlas and the texture
+// metadata and validates at once (validateScale, then validateTheme, then "validate").
 class ThemeBase : public ITheme {
  public:
   static constexpr unsigned INVALIDATION_FLAG_STYLE = 1;
   static constexpr unsigned INVALIDATION_FLAG_COLOR_SCHEME = 2;
+  static constexpr unsigned INVALIDATION_FLAG_SCALE = 4;
   static constexpr double VALIDATION_DELAY_MS = 20;
 
   ThemeBase(TimerUtil& timers, ScreenInfo screen, std::string styleName = {},
@@ -55,6 +60,7 @@ class ThemeBase : public ITheme {
   void setStyleName(const std::string& name) override;
   const std::string& colorSchemeName() const override { return colorSchemeName_; }
   void setColorSchemeName(const std::string& name) override;
+  void setScreen(const ScreenInfo& screen) override;
   // Fails with "Illegal abstract method call."; a concrete theme provides it.
   void load() override;
   void dispose() override;
@@ -106,6 +112,11 @@ class ThemeBase : public ITheme {
   virtual void validateStyle() {}
   virtual void validateColorScheme() {}
   virtual void validateTheme() {}
+  // The scale changed after loading: the atlas and the texture metadata already carry it;
+  // a subclass takes its textures again.
+  virtual void validateScale() {}
+  // The design density for a screen (default: the one given to the constructor).
+  virtual int designDensityFor(const ScreenInfo& screen) const;
 
   // validate, then initScale.
   void initialize();
@@ -132,6 +143,7 @@ class ThemeBase : public ITheme {
 
  private:
   void cancelPendingValidation();
+  void rescaleAssets();
 
   TimerUtil& timers_;
   ScreenInfo screen_;
@@ -141,10 +153,13 @@ class ThemeBase : public ITheme {
   TimerHandle* pendingValidation_ = nullptr;
   bool loaded_ = false;
   int designDensity_;
+  int givenDesignDensity_;
   int referenceDensity_ = 0;
   bool scaleToDensity_;
   double scale_ = 1;
   TextureMetadataTable textureMetadata_;
+  // The metadata as read, in design pixels, for rescaling.
+  nlohmann::json textureMetadataSource_;
   nlohmann::json style_;
   nlohmann::json baseStyle_ = nlohmann::json::object();
   nlohmann::json colorScheme_;

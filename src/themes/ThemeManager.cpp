@@ -2,25 +2,8 @@
 
 namespace abacor::themes {
 
-namespace {
-std::unique_ptr<ThemeManager>& sharedInstance() {
-  static std::unique_ptr<ThemeManager> manager;
-  return manager;
-}
-}  // namespace
-
 ThemeManager::~ThemeManager() {
   detach();
-}
-
-ThemeManager& ThemeManager::instance() {
-  auto& manager = sharedInstance();
-  if (!manager) manager = std::make_unique<ThemeManager>();
-  return *manager;
-}
-
-void ThemeManager::setInstance(std::unique_ptr<ThemeManager> manager) {
-  sharedInstance() = std::move(manager);
 }
 
 void ThemeManager::setTheme(std::unique_ptr<ITheme> theme) {

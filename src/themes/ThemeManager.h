@@ -14,17 +14,11 @@ namespace abacor::themes {
 //                                                     // a synchronous theme has announced
 //                                                     // "load" before this returns
 //
-// The app owns its manager and passes it to whoever needs it; `instance` is the shared one
-// for code that has no manager handed to it.
+// The app owns its manager and passes it to whoever needs it; there is no shared one.
 class ThemeManager : public EventDispatcher {
  public:
   ThemeManager() = default;
   ~ThemeManager() override;
-
-  // The shared manager, created when first read.
-  static ThemeManager& instance();
-  // Replaces the shared manager (null: a fresh one is made when next read).
-  static void setInstance(std::unique_ptr<ThemeManager> manager);
 
   ITheme* theme() const { return theme_.get(); }
   // Stops listening to the installed theme and disposes it, then installs, listens to and

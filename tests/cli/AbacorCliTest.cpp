@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -205,10 +208,9 @@ TEST_F(AbacorCliTest, AnUnreadableLinePrintsTheReadersErrorTypesNothingAndExitsW
   CliRun input = run({"--json"}, "sqrt(16)\n2 $\n\n");
   EXPECT_EQ(input.status, 1);
   out = input.objects();
-  ASSERT_EQ(out.size(), 3u);
+  ASSERT_EQ(out.size(), 2u);  // the blank line is skipped
   EXPECT_EQ(out[0]["value"], "4");
   EXPECT_EQ(out[1]["inputError"], "Unexpected character \"$\" at column 3.");
-  EXPECT_EQ(out[2]["history"], "1/2");
 }
 
 // Typed as text and as keys (Shift+5 is the percentage key), as a pocket calculator reads them.
@@ -239,11 +241,53 @@ TEST_F(AbacorCliTest, ComplexResultsAreShownAndKeptInAns) {
   EXPECT_EQ(out[2]["exponent"], nullptr);
 }
 
+TEST_F(AbacorCliTest, NamesPeopleTypeAndTheExponentKeysText) {
+  auto out =
+      textRun({"exp(1)", "cbrt(27)", "nCr(5,2)", "nPr(5,2)", "SIN(30)", "ABS(-2)", "ans", "e5", "2+e-3"});
+  const char* digits[] = {"2.71828182846", "3", "10", "20", "0.5", "2", "2", "100000", "2.001"};
+  ASSERT_EQ(out.size(), std::size(digits));
+  for (std::size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i]["digits"], digits[i]) << out[i].dump();
+  EXPECT_EQ(jsonRun({"e5"})[0]["digits"], "100000");
+  CliRun log = run({"log(100)"});
+  EXPECT_EQ(log.status, 1);
+  EXPECT_NE(
+      log.out.find("Unknown name \"log\" at column 1: use lg (base 10), ln (base e) or logN(base, x).\n"),
+      std::string::npos)
+      << log.out;
+}
+
+// A fresh draw in [0, 1) with at most three decimals at every reading, two in one formula.
+TEST_F(AbacorCliTest, Rand3DrawsAtEveryReading) {
+  const std::vector<std::string> lines(20, "rand3");
+  std::set<std::string> seen;
+  for (const auto& o : textRun(lines)) {
+    const std::string digits = o["digits"];
+    EXPECT_TRUE(std::regex_match(digits, std::regex("0(\\.[0-9]{1,3})?"))) << digits;
+    seen.insert(digits);
+  }
+  EXPECT_GT(seen.size(), 1u);
+  auto twice = textRun({"rand3-rand3", "A=rand3", "A-A"});
+  EXPECT_EQ(twice[2]["digits"], "0");  // a stored draw is a number
+}
+
+TEST_F(AbacorCliTest, TextModeSkipsBlankLinesAndAnUnusableDataFolderIsAUsageError) {
+  CliRun r = run({}, "2+2\n\n  \n3\n");
+  EXPECT_EQ(r.out, "2+2\n= 4\n3\n= 3\n");
+  CliRun proc = runCli(dir, "/proc/abacor-test/x", {"1"}, "");
+  EXPECT_EQ(proc.status, 2);
+  EXPECT_EQ(proc.out, "");
+  EXPECT_NE(proc.err.find("/proc/abacor-test/x"), std::string::npos) << proc.err;
+  const std::string file = dir.file("plain");
+  std::ofstream(file) << "x";
+  EXPECT_EQ(runCli(dir, file, {"1"}, "").status, 2);
+}
+
 TEST_F(AbacorCliTest, HelpAndVersionGoToStandardOutput) {
   CliRun help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  for (const char* part : {"usage: abacor-cli", "--keys", "--json", "--data-dir", "<Ctrl+S>", "Examples:"})
+  for (const char* part : {"usage: abacor-cli", "--keys", "--json", "--data-dir", "<Ctrl+S>",
+                           "Examples:", "exp (eⁿ), cbrt (³√)"})
     EXPECT_NE(help.out.find(part), std::string::npos) << part;
   CliRun version = run({"--version"});
   EXPECT_EQ(version.status, 0);

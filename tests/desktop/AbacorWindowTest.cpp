@@ -9,6 +9,8 @@
 #include "io/FileStorageService.h"
 #include "io/support/SlotFiles.h"
 #include "io/support/TempDir.h"
+#include "kit/Button.h"
+#include "kit/ValidationQueue.h"
 #include "support/LogCapture.h"
 #include "utils/timer/ManualScheduler.h"
 
@@ -30,14 +32,35 @@ struct DataFolder {
   }
 };
 
+QSize availableSize() {
+  return QGuiApplication::primaryScreen()->availableGeometry().size();
+}
+
+TEST(AbacorWindow, DefaultAndMinimumSizesFitTheScreenAtAnyDevicePixelRatio) {
+  const struct {
+    QSize available, defaultSize, minimum;
+  } cases[] = {
+      {{1280, 1024}, {480, 760}, {360, 560}},  // a ratio of 1: the design size
+      {{1920, 1200}, {480, 760}, {360, 560}},  // never larger than the design size
+      {{640, 512}, {291, 460}, {291, 452}},    // 1280×1024 at a ratio of 2: phone-sized
+      {{800, 600}, {341, 540}, {292, 454}},    // 90 % of the height
+      {{300, 1000}, {300, 475}, {292, 454}},   // a narrow screen: its width
+      {{640, 400}, {227, 360}, {227, 352}},    // smaller than a phone: the minimum fits too
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AbacorWindow::defaultSizeFor(c.available), c.defaultSize) << c.available.width();
+    EXPECT_EQ(AbacorWindow::minimumSizeFor(c.available), c.minimum) << c.available.width();
+  }
+}
+
 TEST(AbacorWindow, FirstStartOpensAtTheDefaultSizeAndClosingKeepsThePlacement) {
   DataFolder data;
   {
     AbacorWindow window(data.scheduler, data.storage());
     EXPECT_EQ(window.windowTitle(), "Abacor");
     EXPECT_EQ(window.placementFound(), Found::NOTHING);
-    EXPECT_EQ(window.size(), AbacorWindow::DEFAULT_SIZE);
-    EXPECT_EQ(window.minimumSize(), AbacorWindow::MINIMUM_SIZE);
+    EXPECT_EQ(window.size(), AbacorWindow::defaultSizeFor(availableSize()));
+    EXPECT_EQ(window.minimumSize(), AbacorWindow::minimumSizeFor(availableSize()));
     window.show();
     window.setGeometry(30, 40, 500, 700);
     window.close();
@@ -54,7 +77,18 @@ TEST(AbacorWindow, PlaceNoScreenShowsIsMovedOntoTheScreen) {
   AbacorWindow window(data.scheduler, data.storage());
   QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(screen.contains(window.geometry())) << window.geometry().x() << "," << window.geometry().y();
-  EXPECT_EQ(window.size(), QSize(400, 580).boundedTo(screen.size()).expandedTo(AbacorWindow::MINIMUM_SIZE));
+  EXPECT_EQ(window.size(), QSize(400, 580).boundedTo(screen.size()).expandedTo(window.minimumSize()));
+}
+
+TEST(AbacorWindow, ASavedWindowLargerThanTheScreenIsShrunkOntoIt) {
+  // Saved on a larger screen or at a smaller device pixel ratio.
+  DataFolder data;
+  data.store({{100, 0, 1200, 1900}, false});
+  AbacorWindow window(data.scheduler, data.storage());
+  QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(window.geometry()))
+      << window.geometry().width() << "x" << window.geometry().height();
+  EXPECT_EQ(window.height(), screen.height());
 }
 
 TEST(AbacorWindow, DamagedOrForeignSlotGivesTheDefaultSizeAndStaysAsItIs) {
@@ -73,7 +107,7 @@ TEST(AbacorWindow, DamagedOrForeignSlotGivesTheDefaultSizeAndStaysAsItIs) {
     TempDir::write(data.slot(), c.bytes);
     AbacorWindow window(data.scheduler, data.storage());
     EXPECT_EQ(window.placementFound(), c.found) << c.what;
-    EXPECT_EQ(window.size(), AbacorWindow::DEFAULT_SIZE) << c.what;
+    EXPECT_EQ(window.size(), AbacorWindow::defaultSizeFor(availableSize())) << c.what;
     EXPECT_EQ(TempDir::read(data.slot()), c.bytes) << c.what;
     EXPECT_EQ(data.log.take().size(), 1u) << c.what;
   }
@@ -98,6 +132,36 @@ TEST(AbacorWindow, RootViewFillsTheWindowAndIsSuspendedWhileMinimisedOrHidden) {
   window.show();
   EXPECT_FALSE(window.rootView().isSuspended());
   EXPECT_TRUE(window.rootView().updatesEnabled());
+}
+
+// The "=" key's label, found as a user sees it: by its text.
+const kit::Button* equalsKey(QWidget& window) {
+  for (const kit::Button* key : window.findChildren<kit::Button*>())
+    if (key->label() == "=") return key;
+  return nullptr;
+}
+
+TEST(AbacorWindow, ContentGrowsWithTheWindowKeysAndTextTogether) {
+  DataFolder data;
+  AbacorWindow window(data.scheduler, data.storage());
+  window.rootView().start();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.resize(480, 760);
+  kit::validateNow();
+  const kit::Button* key = equalsKey(window);
+  ASSERT_NE(key, nullptr);
+  const int small = key->fontStylesFor(kit::ControlState::Up).font.pixelSize();
+  const QSize smallKey = key->size();
+
+  window.resize(960, 1520);
+  kit::validateNow();
+  EXPECT_NEAR(key->fontStylesFor(kit::ControlState::Up).font.pixelSize(), 2 * small, 1);
+  EXPECT_NEAR(key->width(), 2 * smallKey.width(), 2);
+  EXPECT_NEAR(key->height(), 2 * smallKey.height(), 2);
+  window.resize(480, 760);
+  kit::validateNow();
+  EXPECT_EQ(key->fontStylesFor(kit::ControlState::Up).font.pixelSize(), small);
 }
 
 }  // namespace

@@ -97,8 +97,8 @@ class RootViewSoak : public testing::Test {
   void checkViews(int event) {
     scheduler.advance(1000);
     kit::validateNow();
-    const Model& model = main.model();
-    const ViewModel& viewModel = main.viewModel();
+    const Model& model = main.session().model();
+    const ViewModel& viewModel = main.session().viewModel();
     FormulaEditor* editor = main.display()->formulaEditor();
     FormulaRenderer* row = editor->renderer();
     int tokens = model.numTokens();
@@ -146,8 +146,8 @@ TEST_F(RootViewSoak, RandomTapsLongPressesDragsAndKeysKeepTheViewsTrue) {
         break;
     }
     if (event % 100 == 0) scheduler.advance(50);
-    if (main.viewModel().displayState() != &DisplayState::INPUT) ++results;
-    if (main.model().numTokens() > 0) ++edits;
+    if (main.session().viewModel().displayState() != &DisplayState::INPUT) ++results;
+    if (main.session().model().numTokens() > 0) ++edits;
     if (event % 1000 == 0) {
       ASSERT_NO_FATAL_FAILURE(checkViews(event));
     }

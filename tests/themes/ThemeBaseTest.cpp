@@ -184,6 +184,43 @@ TEST(ScreenInfoTest, ADesktopWindowIsTabletSizedUnlessItsDiagonalIsBelowFiveInch
   EXPECT_EQ(ScreenInfo::forWindow(320, 480).dpi, 125);
 }
 
+TEST(ScreenInfoTest, ContentScalesWithTheSmallerRatioToTheDesignWindowInSixteenthsFromOneToThree) {
+  const struct {
+    int width, height;
+    double scale;
+  } cases[] = {
+      {480, 760, 1},   {360, 560, 1},      {960, 1520, 2},  {1280, 1024, 1.3125},  // 1024 ÷ 760 = 1.347
+      {3000, 760, 1},  {960, 5000, 2},     {4000, 3000, 3}, {0, 0, 1},
+      {509, 806, 1.0}, {510, 808, 1.0625},  // 510 ÷ 480 = 1.0625 and 808 ÷ 760 = 1.063
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(ScreenInfo::windowScaleFor(c.width, c.height), c.scale) << c.width << "x" << c.height;
+    EXPECT_DOUBLE_EQ(ScreenInfo::forWindow(c.width, c.height).windowScale, c.scale);
+  }
+}
+
+TEST(ThemeBaseScaleTest, TheScaleFollowsTheScreenAndOnlyAChangeOfItValidates) {
+  ManualScheduler scheduler;
+  TimerUtil timers(scheduler);
+  CountingTheme theme(timers, ScreenInfo{}, "", "", true, 264);
+  int validates = 0;
+  theme.addEventListener(ITheme::VALIDATE, [&](const Event&) { ++validates; });
+  ScreenInfo big;
+  big.windowScale = 2;
+  theme.setScreen(big);  // before loading: load() builds at this scale, nothing is announced
+  EXPECT_EQ(validates, 0);
+  theme.load();
+  EXPECT_DOUBLE_EQ(theme.scale(), 2 * 125.0 / 264);
+  EXPECT_EQ(theme.scaleValue(48), 45);
+  theme.setScreen(big);
+  EXPECT_EQ(validates, 0);
+  theme.setScreen(ScreenInfo{});
+  EXPECT_EQ(validates, 1);
+  EXPECT_EQ(theme.themeRuns, 1);
+  EXPECT_EQ(theme.scaleValue(48), 23);
+  EXPECT_FALSE(theme.isValidationPending());
+}
+
 TEST_F(ThemeBaseTest, StyleFileIsLaidOverTheBaseStyleWhichStaysUnchanged) {
   theme.setBaseStyle({{"font-size-small", 24}, {"font-size-large", 32}, {"nested", {{"a", 1}, {"b", 2}}}});
   theme.load();

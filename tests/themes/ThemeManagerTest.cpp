@@ -54,15 +54,5 @@ TEST(ThemeManagerTest, InstallingAThemeDisposesTheOldOneAndReannouncesTheNewOnes
   EXPECT_EQ(manager.theme(), nullptr);
 }
 
-TEST(ThemeManagerTest, TheSharedInstanceIsCreatedWhenFirstReadAndMayBeReplaced) {
-  ThemeManager& first = ThemeManager::instance();
-  EXPECT_EQ(&first, &ThemeManager::instance());
-  auto replacement = std::make_unique<ThemeManager>();
-  ThemeManager* raw = replacement.get();
-  ThemeManager::setInstance(std::move(replacement));
-  EXPECT_EQ(&ThemeManager::instance(), raw);
-  ThemeManager::setInstance(nullptr);
-}
-
 }  // namespace
 }  // namespace abacor::themes

@@ -28,6 +28,8 @@
 #include "math/expression/MathExpression.h"
 #include "math/expression/MathParser.h"
 #include "math/expression/lexers/MathTokenLexer.h"
+#include "math/functions/mathLib/MathLib.h"
+#include "math/functions/mathLib/ProbabilityMath.h"
 #include "math/objects/ComplexNumber.h"
 #include "math/supportClasses/ResultFormatters.h"
 #include "utils/Errors.h"
@@ -191,6 +193,9 @@ std::unique_ptr<MathContext> AppController::createMathContext() {
 }
 
 MathValue AppController::valueTransform(const MathValue& value) {
+  // A number computed on demand (rand3) is drawn where it is read, so that every operation,
+  // dispatched or not, sees a real.
+  if (const auto* deferred = std::get_if<NumberFun0>(&value)) return valueTransform(deferred->eval());
   const double* x = std::get_if<double>(&value);
   if (!x) return value;
   if (std::isnan(*x)) throw ArithmeticError("Invalid operation.");
@@ -208,6 +213,14 @@ void AppController::initMathParser() {
   lexer.setNumberAllowLeadingExp(math.numberAllowLeadingExp());
   lexer.setNumberAllowSoloRadix(math.numberAllowSoloRadix());
   engine_->parser().setValueTransform(&AppController::valueTransform);
+  // rand3 is a fresh draw in [0, 1) with 3 decimals each time it is read; protected, so that
+  // clearing the variables keeps it.
+  MathContext& context = *engine_->parser().mathContext();
+  context.setVariable(
+      MathConst::VAR_NAME_RANDOM_3,
+      NumberFun0([](const void* math) { return static_cast<const ProbabilityMath*>(math)->random(3); },
+                 &engine_->mathLib().probabilityMath()));
+  context.protectVariables({MathConst::VAR_NAME_RANDOM_3});
   tokenProvider_ = std::make_unique<FormulaTokenVectorMathTokenProvider>();
   formulaTokenFactory_ = std::make_unique<PooledFormulaTokenFactory>();
 

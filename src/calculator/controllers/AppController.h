@@ -109,7 +109,8 @@ class AppController : public EventDispatcher {
   // The math context of the calculator: HALF_AWAY_FROM_ZERO, DEGREE, tolerances 2.2e-322
   // and 1e-14, MATHIC, no options; constants pi, e and i; M and Ans protected; A … Y at 0.
   static std::unique_ptr<MathContext> createMathContext();
-  // The filter of every value the parser reads, computes or stores. Reals only:
+  // The filter of every value the parser reads, computes or stores. A number computed on
+  // demand (rand3) is evaluated and filtered as its real; then reals only:
   //   NaN → ArithmeticError "Invalid operation."    |x| ≥ 1e100 → RangeError "Out of range."
   //   |x| ≤ 1e-100 → 0                               anything else passes unchanged
   static MathValue valueTransform(const MathValue& value);

@@ -235,6 +235,7 @@ void Model::setHistoryItemAt(Formula& formula, std::int32_t index, bool cloneFor
 
 void Model::addHistoryItem(Formula& formula, bool cloneFormula) {
   history_.push_back(makeHistoryItem(formula, cloneFormula));
+  dropOldestHistoryItems();
   dispatchEvent(E::HISTORY_CHANGE);
 }
 
@@ -242,7 +243,15 @@ void Model::addHistoryItemAt(Formula& formula, std::int32_t index, bool cloneFor
   checkIndex("history", index, history_.size());
   FormulaPtr item = makeHistoryItem(formula, cloneFormula);
   history_.insert(history_.begin() + index, std::move(item));
+  dropOldestHistoryItems();
   dispatchEvent(E::HISTORY_CHANGE);
+}
+
+void Model::dropOldestHistoryItems() {
+  if (history_.size() <= MAX_HISTORY_ITEMS) return;
+  const auto excess = static_cast<std::ptrdiff_t>(history_.size() - MAX_HISTORY_ITEMS);
+  for (auto it = history_.begin(); it != history_.begin() + excess; ++it) (*it)->dispose(factory());
+  history_.erase(history_.begin(), history_.begin() + excess);
 }
 
 void Model::removeHistoryItemAt(std::int32_t index) {

@@ -45,6 +45,9 @@ class Model : public EventDispatcher {
  public:
   using Result = Formula::Result;
   using FormulaPtr = std::shared_ptr<Formula>;
+  // The history keeps the last this many items: adding one more removes the oldest (its
+  // tokens back to the factory), so a long session stays in bounded memory.
+  static constexpr std::size_t MAX_HISTORY_ITEMS = 1000;
 
   Model();
   ~Model() override;
@@ -109,7 +112,8 @@ class Model : public EventDispatcher {
 
   // With cloneFormula, the history item is an immutable deep copy (detached result); without,
   // it takes over the formula's tokens and result, leaving the formula empty (it must be
-  // mutable) and announcing nothing about it.
+  // mutable) and announcing nothing about it. Adding beyond MAX_HISTORY_ITEMS removes the
+  // oldest items in the same change (one "historyChange").
   void setHistoryItemAt(Formula& formula, std::int32_t index, bool cloneFormula = true);
   void addHistoryItem(Formula& formula, bool cloneFormula = true);
   void addHistoryItemAt(Formula& formula, std::int32_t index, bool cloneFormula = true);
@@ -131,6 +135,7 @@ class Model : public EventDispatcher {
   double variable(std::string_view name) const;
   IFormulaTokenFactory& factory() { return formulaTokenFactory_ ? *formulaTokenFactory_ : plainFactory_; }
   bool copyOnWrite();
+  void dropOldestHistoryItems();
   void announceTokenEdit(bool copied);
   FormulaPtr makeHistoryItem(Formula& formula, bool cloneFormula);
   static void checkIndex(const char* what, std::int32_t index, std::size_t limit);

@@ -179,6 +179,7 @@ constexpr std::array SHORTCUTS{
     to(K::numpad(8), "digit8"),
     to(K::numpad(9), "digit9"),
     to(K::PERIOD, "radixPoint"),
+    to(K::NUMPAD_DECIMAL, "radixPoint"),
     to(K::letter('E'), "exponent"),
     to(K::SPACE, "space"),
     // Operators.

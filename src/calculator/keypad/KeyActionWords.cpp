@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "calculator/controllers/KeypadController.h"
 #include "calculator/keypad/KeyActionTable.h"
 #include "calculator/keypad/KeyCode.h"
 #include "calculator/keypad/UsKeyboard.h"
@@ -137,7 +138,7 @@ struct KeyName {
   std::string_view text;
 };
 
-constexpr std::array<KeyName, 23> KEY_NAMES{{
+constexpr std::array<KeyName, 24> KEY_NAMES{{
     {K::BACKSPACE, "Backspace"},
     {K::ENTER, "Enter"},
     {K::ESCAPE, "Esc"},
@@ -155,6 +156,7 @@ constexpr std::array<KeyName, 23> KEY_NAMES{{
     {K::NUMPAD_ENTER, "Num Enter"},
     {K::NUMPAD_SUBTRACT, "Num -"},
     {K::NUMPAD_DIVIDE, "Num /"},
+    {K::NUMPAD_DECIMAL, "Num ."},
     {K::EQUALS, "="},
     {K::COMMA, ","},
     {K::MINUS, "-"},
@@ -205,8 +207,13 @@ std::string trigName(std::string_view base, std::string_view label) {
 
 }  // namespace
 
-std::string KeyActionWords::name(std::string_view actionId, std::string_view shownLabel) {
+std::string KeyActionWords::name(std::string_view actionId, std::string_view shownLabel,
+                                 std::string_view shownColorScheme) {
   std::string_view base = baseName(actionId);
+  // The key switches from the dark scheme to the light one and from any other to the dark.
+  if (actionId == "showSettings" && !shownColorScheme.empty())
+    return shownColorScheme == KeypadController::COLOR_SCHEME_DARK ? "switch to the light colour scheme"
+                                                                   : "switch to the dark colour scheme";
   if (shownLabel.empty()) return std::string(base);
   if (actionId == "funSin" || actionId == "funCos" || actionId == "funTan") return trigName(base, shownLabel);
   if (actionId == "rdfNorm1" && shownLabel == "Nr2") return std::string(baseName("rdfNorm2"));
@@ -247,8 +254,9 @@ std::vector<std::string> KeyActionWords::shortcutTexts(std::string_view actionId
   return texts;
 }
 
-std::string KeyActionWords::tooltip(std::string_view actionId, std::string_view shownLabel) {
-  std::string text = name(actionId, shownLabel);
+std::string KeyActionWords::tooltip(std::string_view actionId, std::string_view shownLabel,
+                                    std::string_view shownColorScheme) {
+  std::string text = name(actionId, shownLabel, shownColorScheme);
   if (text.empty()) return text;
   if (text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
   std::string_view hold = longPressWords(actionId);

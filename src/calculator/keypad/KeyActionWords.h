@@ -16,11 +16,15 @@ namespace abacor {
 //   shortcutTexts("opAdd") → {"+", "Num +"}   (Shift+"=" is written as the "+" it types)
 //   tooltip("moveCaretLeft", "◀") → "Move the caret left\nHold: move the caret to the start\nKeys: Left,
 //   Home"
+//   name("showSettings", "…", "solarized-dark") → "switch to the light colour scheme" (the key
+//   names the scheme it switches to, from the one shown; without one: "switch the colour scheme")
 class KeyActionWords {
  public:
   // The action's name in words; for the trigonometric keys and the normal-format key the
-  // words follow the label the key shows now. An unknown id gives "".
-  static std::string name(std::string_view actionId, std::string_view shownLabel = {});
+  // words follow the label the key shows now, for the colour-scheme key the scheme shown. An
+  // unknown id gives "".
+  static std::string name(std::string_view actionId, std::string_view shownLabel = {},
+                          std::string_view shownColorScheme = {});
   // What a long press does, in words, or "" for a key without one.
   static std::string_view longPressWords(std::string_view actionId);
   // The texts of every shortcut that runs the action (and, for keys with a long press or a
@@ -29,7 +33,8 @@ class KeyActionWords {
   // One shortcut code as typed: modifiers "Ctrl+", "Alt+", "Shift+", then the key.
   static std::string shortcutText(int code);
   // The name with a capital letter, the long press and the keys, one per line.
-  static std::string tooltip(std::string_view actionId, std::string_view shownLabel = {});
+  static std::string tooltip(std::string_view actionId, std::string_view shownLabel = {},
+                             std::string_view shownColorScheme = {});
 };
 
 }  // namespace abacor

@@ -30,6 +30,8 @@ struct KeyCode {
   static constexpr int NUMPAD_ADD = 107;
   static constexpr int NUMPAD_ENTER = 108;
   static constexpr int NUMPAD_SUBTRACT = 109;
+  // The numeric keypad's decimal separator, whatever it prints ("." or the locale's ",").
+  static constexpr int NUMPAD_DECIMAL = 110;
   static constexpr int NUMPAD_DIVIDE = 111;
   // F1 … F12 are F1 + n − 1.
   static constexpr int F1 = 112;

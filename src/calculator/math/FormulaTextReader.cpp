@@ -8,6 +8,7 @@
 #include "calculator/math/tokens/MathTokenCache.h"
 #include "math/expression/MathFunBase.h"
 #include "math/expression/MathOperator.h"
+#include "math/expression/tokens/OperatorToken.h"
 
 namespace abacor {
 
@@ -28,6 +29,14 @@ bool isIdentifier(std::string_view name) {
   return true;
 }
 
+std::string lowerCase(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
 }  // namespace
 
 FormulaTextReader::FormulaTextReader(const MathFunBase& functions)
@@ -46,6 +55,26 @@ FormulaTextReader::FormulaTextReader(const MathFunBase& functions, MathTokenCach
     }
   }
   for (std::string_view name : TRIG_FUNCTIONS) addKeyFunction(MathToken::FUN_JUXTA, name);
+  addCaselessNames();
+}
+
+void FormulaTextReader::addCaselessNames() {
+  std::map<std::string, const FunInfo*, std::less<>> records;
+  std::vector<std::string> names = functions_.names();
+  for (const Alias& alias : ALIASES) names.emplace_back(alias.name);
+  for (const std::string& name : names) {
+    if (!isIdentifier(name)) continue;
+    const Name reading = lookupName(name);
+    if (reading.token == nullptr || reading.operand) continue;
+    const FunInfo* info = functions_.getFunInfoByName(static_cast<const OperatorToken*>(reading.token)->op());
+    const std::string lower = lowerCase(name);
+    const auto [it, added] = records.emplace(lower, info);
+    if (added) {
+      caselessFunctions_.emplace(lower, name);
+    } else if (it->second != info) {
+      caselessFunctions_.erase(lower);  // two functions: no caseless reading
+    }
+  }
 }
 
 void FormulaTextReader::addKeyFunction(int kind, std::string_view name) {
@@ -54,8 +83,16 @@ void FormulaTextReader::addKeyFunction(int kind, std::string_view name) {
   keyFunctions_.emplace(info, Name{cache_.getOperatorToken(kind, name), false, kind == MathToken::FUN_PAREN});
 }
 
-FormulaTextReader::Name FormulaTextReader::lookupName(std::string_view name) const {
+FormulaTextReader::Name FormulaTextReader::lookupName(std::string_view name, bool caseless) const {
   if (auto it = operands_.find(name); it != operands_.end()) return it->second;
+  for (const Alias& alias : ALIASES) {
+    if (name == alias.name) return lookupName(alias.target);
+  }
+  if (caseless) {
+    if (auto it = caselessFunctions_.find(lowerCase(name));
+        it != caselessFunctions_.end() && it->second != name)
+      return lookupName(it->second);
+  }
   if (name == "mod")
     return {cache_.getOperatorToken(MathToken::OPERATOR, MathOperator::MODULO), false, false};
   if (!isIdentifier(name)) return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -21,7 +22,10 @@ class MathTokenCache;
 //
 //   numbers      digits and "." one number character each; "e" after a number is the
 //                exponent when a digit, or a sign ("+", "-", "−") and a digit, follows:
-//                "2.5e-3" → 2 . 5 e − 3, but "2e" → 2 e(the constant), "2e3" → 2 e 3
+//                "2.5e-3" → 2 . 5 e − 3, but "2e" → 2 e(the constant), "2e3" → 2 e 3;
+//                so is an "e" before a digit (or a sign and a digit) where no number is in
+//                progress, as the exponent key types it: "e5" → e 5, "2+e-3" → 2 + e − 3,
+//                while "e", "e+x", "e(2)" and "e + 1" keep the constant
 //   operators    "+"  "-" "−" → "−" (the syntax checker decides which minus is a sign)
 //                "*" "×" "·" → "×"   "/" "÷" → "÷"   "^" "²" "³" "⁻¹" "!" "\" "ⁿ√" "ṗ"
 //                "mod" → "%" (modulo); "%" → "ṗ" (percentage) after an operand unless an
@@ -37,6 +41,9 @@ class MathTokenCache;
 //                becomes that function with parenthesis followed by its "(", which must be
 //                there; the others become a function without parenthesis and a "(" after
 //                them is a token of its own: "sin(30)" → sin ( 3 0 ), "max(3,7)" → max( 3 , 7 )
+//   aliases      "exp" → eⁿ, "cbrt" → ³√, "nCr" "nPr" → ncr npr, "ans" → Ans (ALIASES); a
+//                function name or alias in another case ("SIN", "Sqrt", "ABS") where the
+//                text reads no other way ("MAX" stays M·A·X, variables keep their case)
 //   names        constants "pi" "π" "e" "i"; variables "M" "Ans" "A"–"F" "X" "Y" "rand3";
 //                names run together as the editor shows them are split where every part
 //                but the last is a variable or a constant: "AB" → A B, "eln 2" → e ln 2;
@@ -52,6 +59,7 @@ class MathTokenCache;
 // Text that cannot be read is refused whole with a FormulaTextError that names the first
 // unreadable part and its column, counted in characters from 1:
 //   "sine(30)" → Unknown name "sine" at column 1.
+//   "log(100)" → Unknown name "log" at column 1: use lg (base 10), ln (base e) or logN(base, x).
 //   "2$"       → Unexpected character "$" at column 2.
 //   "max 3"    → Missing "(" after "max" at column 1.
 class FormulaTextReader {
@@ -71,8 +79,26 @@ class FormulaTextReader {
     bool operand = false;
     bool needsParen = false;
   };
-  // The name's reading, or a null token for an unknown name.
-  Name lookupName(std::string_view name) const;
+  // The name's reading, or a null token for an unknown name. With caseless, function names
+  // and their aliases also match in any case ("SIN", "Sqrt"); variables and constants never
+  // do (A–F, X, Y and M are not a–f, x, y, m).
+  Name lookupName(std::string_view name, bool caseless = false) const;
+
+  // The names the reader takes beside the function table's, and what each stands for.
+  struct Alias {
+    std::string_view name;
+    std::string_view target;
+  };
+  static constexpr std::array<Alias, 5> ALIASES{{
+      {"exp", "expE"},
+      {"cbrt", "curt"},
+      {"nCr", "ncr"},
+      {"nPr", "npr"},
+      {"ans", "Ans"},
+  }};
+  // A name people try that the calculator does not have, with what to write instead.
+  static constexpr std::string_view LOG = "log";
+  static constexpr std::string_view LOG_HINT = "use lg (base 10), ln (base e) or logN(base, x).";
 
   MathTokenCache& cache() const { return cache_; }
 
@@ -82,6 +108,11 @@ class FormulaTextReader {
   std::map<std::string, Name, std::less<>> operands_;
   // The keypad's function tokens by their record, so that an alias reads as the key's token.
   std::map<const FunInfo*, Name> keyFunctions_;
+  // Function names and aliases by their lower-case spelling, where that spelling names one
+  // function only.
+  std::map<std::string, std::string, std::less<>> caselessFunctions_;
+
+  void addCaselessNames();
 
   void addKeyFunction(int kind, std::string_view name);
 };

@@ -210,7 +210,9 @@ std::vector<const MathToken*> FormulaTextScan::run() {
     } else if (expEAt(k_)) {
       emit(reader_.cache().getOperatorToken(MathToken::FUN_JUXTA, "expE"));
       k_ += 2;
-    } else if (isDigit(c) || c == U'.') {
+    } else if (isDigit(c) || c == U'.' || exponentAt(k_)) {
+      // An "e" before digits (or a sign and digits) where no number is in progress is the
+      // exponent key at a number's start, as the editor shows it: "e5" is 1e5, "2+e-3" 2+1e-3.
       readNumber();
     } else if (isLetter(c)) {
       readName();
@@ -288,7 +290,7 @@ std::optional<FormulaTextScan::Part> FormulaTextScan::lastPart(std::size_t begin
   if (startsWith(lettersEnd, INVERSE)) {
     for (std::string_view base : INVERTIBLE) {
       if (name == base)
-        return Part{reader_.lookupName("arc" + name), "arc" + name, lettersEnd + INVERSE.size()};
+        return Part{reader_.lookupName("arc" + name, caseless_), "arc" + name, lettersEnd + INVERSE.size()};
     }
   }
   std::size_t digitsEnd = lettersEnd;
@@ -296,7 +298,7 @@ std::optional<FormulaTextScan::Part> FormulaTextScan::lastPart(std::size_t begin
   while (digitsEnd < lettersEnd + MAX_NAME_DIGITS && isDigit(at(digitsEnd))) ++digitsEnd;
   for (std::size_t end = digitsEnd; end >= lettersEnd; --end) {
     const std::string candidate = name + letters(chars.substr(lettersEnd, end - lettersEnd));
-    FormulaTextReader::Name found = reader_.lookupName(candidate);
+    FormulaTextReader::Name found = reader_.lookupName(candidate, caseless_);
     if (found.token != nullptr) return Part{found, candidate, end};
     if (end == lettersEnd) break;
   }
@@ -315,7 +317,7 @@ bool FormulaTextScan::splitNames(std::size_t begin, std::size_t lettersEnd, std:
   for (std::size_t end = std::min(lettersEnd - 1, begin + 3); end > begin; --end) {
     if (failed[end - nameBegin_]) continue;
     const std::string head = letters(std::u32string_view(chars_).substr(begin, end - begin));
-    FormulaTextReader::Name found = reader_.lookupName(head);
+    FormulaTextReader::Name found = reader_.lookupName(head, caseless_);
     if (found.token == nullptr || !found.operand) continue;
     parts.push_back(Part{found, head, end});
     if (splitNames(end, lettersEnd, parts, failed)) return true;
@@ -337,10 +339,11 @@ void FormulaTextScan::readName() {
   const std::size_t lettersEnd = lettersEndFrom(begin);
   std::vector<Part> parts;
   nameBegin_ = begin;
-  std::vector<char> failed(lettersEnd - begin + 1, 0);
-  if (!splitNames(begin, lettersEnd, parts, failed)) {
-    const std::string name = letters(std::u32string_view(chars_).substr(begin, lettersEnd - begin));
-    fail("Unknown name \"" + name + "\"", begin);
+  // The names as written first; only when they read no way, function names in any case.
+  for (caseless_ = false;; caseless_ = true) {
+    std::vector<char> failed(lettersEnd - begin + 1, 0);
+    if (splitNames(begin, lettersEnd, parts, failed)) break;
+    if (caseless_) failUnknownName(begin, lettersEnd);
   }
   std::size_t column = begin;
   for (const Part& part : parts) {
@@ -356,6 +359,14 @@ void FormulaTextScan::readName() {
     }
     column = part.end;
   }
+}
+
+void FormulaTextScan::failUnknownName(std::size_t begin, std::size_t lettersEnd) const {
+  const std::string name = letters(std::u32string_view(chars_).substr(begin, lettersEnd - begin));
+  const std::string problem = "Unknown name \"" + name + "\"";
+  if (name == FormulaTextReader::LOG)
+    throw FormulaTextError(problem, begin + 1, std::string(FormulaTextReader::LOG_HINT));
+  fail(problem, begin);
 }
 
 // A function that needs its "(": the "(" must follow, blanks allowed between.

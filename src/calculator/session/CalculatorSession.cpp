@@ -22,13 +22,22 @@ AppControllerDeps depsOf(Model& model, ViewModel& viewModel, ChangeLogModel& cha
 
 CalculatorSession::CalculatorSession(std::shared_ptr<IStorageService> storage, bool keepLogging,
                                      IPopUpController* popUps)
-    : storage_(storage),
+    : CalculatorSession(std::move(storage), keepLogging, popUps, FrontEnd{}) {}
+
+CalculatorSession::CalculatorSession(std::shared_ptr<IStorageService> storage, FrontEnd frontEnd)
+    : CalculatorSession(std::move(storage), false, nullptr, std::move(frontEnd)) {}
+
+CalculatorSession::CalculatorSession(std::shared_ptr<IStorageService> storage, bool keepLogging,
+                                     IPopUpController* popUps, FrontEnd frontEnd)
+    : frontEnd_(std::move(frontEnd)),
+      storage_(storage),
       settingsController_(settingsModel_),
       stateController_(model_),
       changeLogController_(changeLogModel_),
+      ownPopUps_(frontEnd_.makePopUps ? frontEnd_.makePopUps(model_, viewModel_, settingsModel_) : nullptr),
       appController_(depsOf(model_, viewModel_, changeLogModel_, settingsModel_, settingsController_,
-                            stateController_, changeLogController_, popUps),
-                     scheduler_) {
+                            stateController_, changeLogController_, ownPopUps_ ? ownPopUps_.get() : popUps),
+                     frontEnd_.scheduler ? *frontEnd_.scheduler : scheduler_) {
   if (storage) {
     settingsController_.setStorageService(storage);
     stateController_.setStorageService(storage);
@@ -46,7 +55,8 @@ void CalculatorSession::close() {
 }
 
 bool CalculatorSession::start() {
-  if (!isStarted()) {
+  if (!initialized_) {
+    initialized_ = true;
     appController_.initialize();
     settle();
   }
@@ -55,19 +65,31 @@ bool CalculatorSession::start() {
 
 void CalculatorSession::onAppInit() {
   Logger::info(this, "AppController initialized.");
-  if (keepSession_) {
+  if (keepSession_ && !sessionController_) {
     sessionController_ =
         std::make_unique<SessionController>(model_, viewModel_, appController_.timers(), storage_);
     appController_.setSessionController(sessionController_.get());
   }
+  if (frontEnd_.onAppInit) {
+    frontEnd_.onAppInit([this] { makeKeypad(); });
+  } else {
+    makeKeypad();
+  }
+}
+
+void CalculatorSession::makeKeypad() {
+  // A front end's step may announce that it is done more than once (a theme loads again).
+  if (isStarted()) return;
   keypadController_ = std::make_unique<KeypadController>(model_, viewModel_, settingsModel_, appController_,
                                                          appController_.deps().popUpController);
   keypad_ = std::make_unique<KeypadState>(model_, viewModel_, *keypadController_, MathTokenCache::instance());
   textReader_ = std::make_unique<FormulaTextReader>(*appController_.mathParser()->mathFun());
+  if (frontEnd_.onKeypad) frontEnd_.onKeypad();
   appController_.loadState();
 }
 
 void CalculatorSession::settle() {
+  if (frontEnd_.scheduler != nullptr) return;
   // The core's one delayed work is the bracket matching. A timer whose matching a caret move
   // has done already stays in flight untouched, so the next key need not schedule another.
   for (int i = 0; i < 100 && appController_.isBracketMatchingPending(); ++i)

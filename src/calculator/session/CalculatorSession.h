@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "calculator/controllers/AppController.h"
 #include "calculator/controllers/ChangeLogController.h"
+#include "calculator/controllers/IPopUpController.h"
 #include "calculator/controllers/KeypadController.h"
 #include "calculator/controllers/SessionController.h"
 #include "calculator/controllers/SettingsController.h"
@@ -18,39 +20,62 @@
 #include "calculator/session/KeyLine.h"
 #include "calculator/session/TextLine.h"
 #include "io/IStorageService.h"
+#include "utils/timer/IScheduler.h"
 #include "utils/timer/ManualScheduler.h"
 
 namespace abacor {
 
-// The whole calculator without views, started as the app starts it: the models, then the
-// settings, state and change-log controllers and the application controller, which loads
-// the settings, opens the state and builds the engine; on its "init" the keypad controller
-// and the keypad are made and the saved state is loaded, which enables input. Without pop-ups
-// no release notes are shown, so the stored state is left as it is.
+// The whole calculator without views, started as the app starts it: the models (Model,
+// ViewModel, SettingsModel, ChangeLogModel), then the settings, state and change-log
+// controllers, the pop-up controller of a front end, and the application controller, which
+// loads the settings, opens the state and builds the engine; on its "init" the keypad
+// controller and the keypad are made and the saved state is loaded, which enables input.
+// Without pop-ups no release notes are shown, so the stored state is left as it is.
 //
-// Time runs on a manual clock: settle() lets the delayed work run (the bracket matching), as
-// a pause after a key press would. The command line, the tests and the benchmarks drive it.
+// The command line, the tests and the benchmarks drive it on a manual clock: settle() lets
+// the delayed work run (the bracket matching), as a pause after a key press would.
 //
 //   CalculatorSession s(std::make_shared<FileStorageService>(dir));
 //   s.start();
 //   s.keypadController().inputToken(…); s.settle();
+//
+// A front end with views (the desktop's root view) adds its parts through a FrontEnd: its
+// clock, its pop-up controller, and its steps of the start-up, so both front ends share one
+// wiring of the models and controllers and one order of its steps.
 class CalculatorSession {
  public:
+  struct FrontEnd {
+    // The clock of delayed work (the UI event loop); it must outlive the session.
+    IScheduler* scheduler = nullptr;
+    // Made after the controllers of the models, before the application controller, which is
+    // given it; owned by the session.
+    std::function<std::unique_ptr<IPopUpController>(Model&, ViewModel&, SettingsModel&)> makePopUps;
+    // On the application controller's "init", before the keypad controller: the front end's
+    // own step (the desktop's theme). It calls `next` when done, at once or later.
+    std::function<void(std::function<void()> next)> onAppInit;
+    // With the keypad controller and the keypad made, before the saved state loads: the views.
+    std::function<void()> onKeypad;
+  };
+
   // Slots live in the storage service; none: the default service (the per-user data folder).
   // With pop-ups, the release notes are shown after an update.
   explicit CalculatorSession(std::shared_ptr<IStorageService> storage = nullptr, bool keepLogging = false,
                              IPopUpController* popUps = nullptr);
+  // A session of a front end with views; settle() does nothing, its clock runs by itself.
+  CalculatorSession(std::shared_ptr<IStorageService> storage, FrontEnd frontEnd);
   ~CalculatorSession();
   CalculatorSession(const CalculatorSession&) = delete;
   CalculatorSession& operator=(const CalculatorSession&) = delete;
 
   // Keeps the session (memory, variables, history, modes) in the slot "session": read at
-  // start-up after the state, written by close(). Only before start(); off by default, so a
-  // script's results do not depend on earlier runs.
+  // start-up after the state, before input is enabled; written 1 s after a change on the
+  // session's clock and by close(). Only before start(); off by default, so a script's
+  // results do not depend on earlier runs.
   void keepSession() { keepSession_ = true; }
-  // Runs the start-up up to the loaded state. Returns whether input is enabled then.
+  // Runs the start-up (once) up to the loaded state, or up to a front end's step that ends
+  // later. Returns whether input is enabled then.
   bool start();
-  // Writes the session when one is kept and it changed since the last write.
+  // Writes a session change that waits for its save (the front end closes).
   void close();
   // Runs the delayed work that is pending (the bracket matching), as a pause would.
   void settle();
@@ -80,11 +105,14 @@ class CalculatorSession {
   SettingsController& settingsController() { return settingsController_; }
   StateController& stateController() { return stateController_; }
   AppController& appController() { return appController_; }
+  // The manual clock (unused when a front end brings its own).
   ManualScheduler& scheduler() { return scheduler_; }
+  // The front end's pop-up controller (null without one).
+  IPopUpController* popUpController() { return appController_.deps().popUpController; }
   // Made once the application controller has announced "init".
   KeypadController& keypadController() { return *keypadController_; }
   bool isStarted() const { return keypadController_ != nullptr; }
-  // Made at start when the session is kept, else null.
+  // Made with the application controller's "init" when the session is kept, else null.
   SessionController* sessionController() { return sessionController_.get(); }
   // The keypad without widgets, made with the keypad controller.
   KeypadState& keypad() { return *keypad_; }
@@ -92,6 +120,7 @@ class CalculatorSession {
   const FormulaTextReader& textReader() const { return *textReader_; }
 
  private:
+  FrontEnd frontEnd_;
   ManualScheduler scheduler_;
   std::shared_ptr<IStorageService> storage_;
   bool keepSession_ = false;
@@ -102,13 +131,18 @@ class CalculatorSession {
   SettingsController settingsController_;
   StateController stateController_;
   ChangeLogController changeLogController_;
+  std::unique_ptr<IPopUpController> ownPopUps_;
   AppController appController_;
   std::unique_ptr<SessionController> sessionController_;
   std::unique_ptr<KeypadController> keypadController_;
   std::unique_ptr<KeypadState> keypad_;
   std::unique_ptr<FormulaTextReader> textReader_;
+  bool initialized_ = false;
 
+  CalculatorSession(std::shared_ptr<IStorageService> storage, bool keepLogging, IPopUpController* popUps,
+                    FrontEnd frontEnd);
   void onAppInit();
+  void makeKeypad();
 };
 
 }  // namespace abacor

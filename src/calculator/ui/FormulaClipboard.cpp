@@ -33,15 +33,20 @@ FormulaClipboard::FormulaClipboard(QWidget& host, AppController& appController,
       viewModel_(viewModel),
       showError_(std::move(showError)),
       reader_(*appController.mathParser()->mathFun()) {
-  auto add = [&](QKeySequence keys, auto run) {
-    auto* shortcut = new QShortcut(keys, &host);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, this, run);
+  commands_ = {
+      {PASTE_LABEL,
+       {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+       [this] { paste(); }},
+      {COPY_RESULT_LABEL, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, [this] { copyResult(); }},
+      {COPY_FORMULA_LABEL, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X)}, [this] { copyFormula(); }},
   };
-  add(QKeySequence(Qt::CTRL | Qt::Key_V), [this] { paste(); });
-  add(QKeySequence(Qt::SHIFT | Qt::Key_Insert), [this] { paste(); });
-  add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyResult(); });
-  add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), [this] { copyFormula(); });
+  for (const Command& command : commands_) {
+    for (const QKeySequence& keys : command.keys) {
+      auto* shortcut = new QShortcut(keys, &host);
+      shortcut->setContext(Qt::WindowShortcut);
+      QObject::connect(shortcut, &QShortcut::activated, this, command.run);
+    }
+  }
 }
 
 FormulaClipboard::~FormulaClipboard() = default;
@@ -57,9 +62,13 @@ void FormulaClipboard::attachContextMenu(QWidget& display) {
 
 QMenu* FormulaClipboard::createMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
-  menu->addAction(PASTE_LABEL, this, [this] { paste(); });
-  menu->addAction(COPY_RESULT_LABEL, this, [this] { copyResult(); });
-  menu->addAction(COPY_FORMULA_LABEL, this, [this] { copyFormula(); });
+  for (const Command& command : commands_) {
+    // The text after a tab is the menu's shortcut column; the chords themselves stay the
+    // window's, so the menu adds no second shortcut for them.
+    const QString text = QString::fromLatin1(command.label) + QLatin1Char('\t') +
+                         command.keys.front().toString(QKeySequence::NativeText);
+    menu->addAction(text, this, command.run);
+  }
   return menu;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calculator/math/FormulaTextReader.h"
 
@@ -24,7 +26,8 @@ class ViewModel;
 //   Ctrl+Shift+C          copy the result as the display shows it, with "e" and the
 //                         exponent when it shows one, so that it pastes back ("3.333333e-01")
 //   Ctrl+Shift+X          copy the formula as the editor shows it
-// A right click on the display offers the same three in a context menu. The chords are
+// A right click on the display offers the same three in a context menu, each with its first
+// chord beside it ("Paste    Ctrl+V"). The chords are
 // free in the keypad's shortcut table (Ctrl+C is the memory clear, Ctrl+Shift+C is not),
 // and like the keypad's shortcuts they work only while keyboard input is enabled.
 class FormulaClipboard : public QObject {
@@ -51,6 +54,14 @@ class FormulaClipboard : public QObject {
   void copyFormula() const;
 
  private:
+  // A command of the clipboard with its chords; the menu shows the first.
+  struct Command {
+    const char* label;
+    std::vector<QKeySequence> keys;
+    std::function<void()> run;
+  };
+
+  std::vector<Command> commands_;
   KeypadController& keypadController_;
   const Model& model_;
   const ViewModel& viewModel_;

@@ -1,10 +1,10 @@
 #include "calculator/ui/Main.h"
 
+#include "calculator/events/ThemeUISettingsEventType.h"
 #include "calculator/events/ViewModelEventType.h"
 #include "calculator/keypad/KeyActionTable.h"
 #include "calculator/keypad/KeyActionWords.h"
 #include "calculator/keypad/KeypadState.h"
-#include "calculator/math/tokens/MathTokenCache.h"
 #include "calculator/ui/FormulaClipboard.h"
 #include "calculator/ui/controls/Caret.h"
 #include "calculator/ui/controls/Display.h"
@@ -23,15 +23,11 @@
 namespace abacor {
 
 Main::Main(IScheduler& scheduler, std::shared_ptr<IStorageService> storage, QWidget* parent)
-    : kit::LayoutGroup(parent),
-      scheduler_(scheduler),
-      storage_(std::move(storage)),
-      timers_(scheduler),
-      settingsController_(settingsModel_),
-      stateController_(model_),
-      changeLogController_(changeLogModel_) {
+    : kit::LayoutGroup(parent), timers_(scheduler), session_(std::move(storage), frontEnd(scheduler)) {
   setAttribute(Qt::WA_TransparentForMouseEvents, true);
   setFocusPolicy(Qt::StrongFocus);
+  session_.keepSession();
+  popUpController_->setRoot(this);
   // Until the theme's look for the main view replaces it: the display at its own height over
   // the keypad, which takes the rest, both at full width.
   auto column = std::make_shared<kit::VerticalLayout>();
@@ -41,8 +37,6 @@ Main::Main(IScheduler& scheduler, std::shared_ptr<IStorageService> storage, QWid
 
 Main::~Main() {
   closeSession();
-  if (appController_) appController_->setSessionController(nullptr);
-  sessionController_.reset();
   // The views go before the controllers and models they listen to.
   clipboard_.reset();
   delete keypad_;
@@ -51,66 +45,81 @@ Main::~Main() {
   themeManager_.setTheme(nullptr);
 }
 
-void Main::start() {
-  if (isStarted()) return;
-  viewModel_.addEventListener(ViewModelEventType::TOUCH_INPUT_ENABLED_CHANGE,
-                              [this](const Event&) { onTouchInputEnabledChange(); });
-  onTouchInputEnabledChange();
-  if (storage_) {
-    settingsController_.setStorageService(storage_);
-    stateController_.setStorageService(storage_);
-  }
-  popUpController_ = std::make_unique<PopUpController>(model_, viewModel_, &settingsModel_);
-  popUpController_->setRoot(this);
-  deps_ = {
-      &model_,           &viewModel_,           &changeLogModel_,      &settingsModel_, &settingsController_,
-      &stateController_, &changeLogController_, popUpController_.get()};
-  appController_ = std::make_unique<AppController>(deps_, scheduler_);
-  appController_->addEventListener(AppController::INIT, [this](const Event&) { onAppInit(); });
-  appController_->initialize();
+CalculatorSession::FrontEnd Main::frontEnd(IScheduler& scheduler) {
+  CalculatorSession::FrontEnd frontEnd;
+  frontEnd.scheduler = &scheduler;
+  frontEnd.makePopUps = [this](Model& model, ViewModel& viewModel, SettingsModel& settingsModel) {
+    auto popUps = std::make_unique<PopUpController>(model, viewModel, &settingsModel);
+    popUpController_ = popUps.get();
+    return popUps;
+  };
+  frontEnd.onAppInit = [this](std::function<void()> next) { onAppInit(std::move(next)); };
+  frontEnd.onKeypad = [this] { createViews(); };
+  return frontEnd;
 }
 
-void Main::onAppInit() {
-  Logger::info(this, "AppController initialized.");
-  sessionController_ =
-      std::make_unique<SessionController>(model_, viewModel_, appController_->timers(), storage_);
-  appController_->setSessionController(sessionController_.get());
+void Main::closeSession() {
+  // A failed write is logged by the session controller; closing goes on.
+  session_.close();
+}
+
+void Main::start() {
+  if (started_) return;
+  started_ = true;
+  session_.viewModel().addEventListener(ViewModelEventType::TOUCH_INPUT_ENABLED_CHANGE,
+                                        [this](const Event&) { onTouchInputEnabledChange(); });
+  onTouchInputEnabledChange();
+  session_.start();
+}
+
+void Main::onAppInit(std::function<void()> next) {
   themeManager_.addEventListener(themes::ITheme::VALIDATE,
                                  [this](const Event&) { themes::applyStylesToTree(*this); });
-  themeController_ = std::make_unique<ThemeController>(model_, settingsModel_, themeManager_, timers_,
-                                                       themes::ScreenInfo::forWindow(width(), height()));
-  themeController_->addEventListener(ThemeController::INIT, [this](const Event&) { onThemeInit(); });
+  themeController_ =
+      std::make_unique<ThemeController>(session_.model(), session_.settingsModel(), themeManager_, timers_,
+                                        themes::ScreenInfo::forWindow(width(), height()));
+  // The views are made once, on the first theme's "init"; a later load of a theme restyles them.
+  themeController_->addEventListener(ThemeController::INIT, [this, next = std::move(next)](const Event&) {
+    if (session_.isStarted()) return;
+    popUpController_->setAppController(session_.appController());
+    next();
+  });
   themeController_->initialize();
 }
 
-void Main::onThemeInit() {
-  if (isViewCreated()) return;
-  popUpController_->setAppController(*appController_);
-  keypadController_ = std::make_unique<KeypadController>(model_, viewModel_, settingsModel_, *appController_,
-                                                         popUpController_.get());
-  displayController_ = std::make_unique<DisplayController>(model_, viewModel_, &settingsModel_,
-                                                           appController_.get(), popUpController_.get());
-  keypadState_ =
-      std::make_unique<KeypadState>(model_, viewModel_, *keypadController_, MathTokenCache::instance());
-  display_ = new Display(model_, viewModel_, &settingsModel_, *displayController_, *popUpController_);
+void Main::createViews() {
+  Model& model = session_.model();
+  ViewModel& viewModel = session_.viewModel();
+  AppController& app = session_.appController();
+  displayController_ = std::make_unique<DisplayController>(model, viewModel, &session_.settingsModel(), &app,
+                                                           popUpController_);
+  display_ = new Display(model, viewModel, &session_.settingsModel(), *displayController_, *popUpController_);
   addChild(display_);
-  keypad_ = new Keypad(*keypadState_);
+  keypad_ = new Keypad(session_.keypad());
   kit::LayoutData fill;
   fill.percentHeight = 100;
   keypad_->setLayoutData(fill);
   addChild(keypad_);
+  // The keypad makes its keys when it is first validated; that is now, so that they are
+  // described below (the colour-scheme key's words need the settings the keypad lacks).
+  keypad_->validate();
   // An unreadable paste points the error callout at the formula row; the next edit closes it.
   clipboard_ = std::make_unique<FormulaClipboard>(
-      *this, *appController_, *keypadController_, model_, viewModel_, [this](const std::string& message) {
+      *this, app, session_.keypadController(), model, viewModel, [this](const std::string& message) {
         popUpController_->formulaErrorCalloutController().show(message, display_->formulaEditor(),
                                                                *popUpController_->popUpManager());
       });
   clipboard_->attachContextMenu(*display_);
-  keypadState_->addEventListener(KeypadState::CHANGE, [this](const Event&) { describeKeys(); });
+  session_.keypad().addEventListener(KeypadState::CHANGE, [this](const Event&) { describeKeys(); });
+  // The colour-scheme key names the scheme it switches to.
+  session_.settingsModel().ui().theme().addEventListener(
+      ThemeUISettingsEventType::COLOR_SCHEME_NAME_CHANGE, [this](const Event&) {
+        describedLabels_.erase(std::string_view("showSettings"));
+        describeKeys();
+      });
   describeKeys();
   applyCaretSuspension();
   Logger::info(this, "View created.");
-  appController_->loadState();
 }
 
 // Tooltips and accessible names follow the label a key shows ("sinh" is "hyperbolic sine").
@@ -118,12 +127,13 @@ void Main::describeKeys() {
   auto describe = [this](std::string_view id) {
     kit::Button* key = keypad_->keyOf(id);
     if (key == nullptr) return;
-    std::string label = keypadState_->label(id);
+    std::string label = session_.keypad().label(id);
     auto described = describedLabels_.find(id);
     if (described != describedLabels_.end() && described->second == label) return;
     describedLabels_.insert_or_assign(id, label);
-    key->setToolTip(QString::fromStdString(KeyActionWords::tooltip(id, label)));
-    key->setAccessibleName(QString::fromStdString(KeyActionWords::name(id, label)));
+    const std::string& scheme = session_.settingsModel().ui().theme().colorSchemeName();
+    key->setToolTip(QString::fromStdString(KeyActionWords::tooltip(id, label, scheme)));
+    key->setAccessibleName(QString::fromStdString(KeyActionWords::name(id, label, scheme)));
   };
   for (const auto& row : KeyActionTable::funLayout())
     for (std::string_view id : row) describe(id);
@@ -131,13 +141,13 @@ void Main::describeKeys() {
     for (std::string_view id : row) describe(id);
 }
 
-void Main::closeSession() {
-  // A failed write is logged by the controller; closing goes on.
-  if (sessionController_) sessionController_->close();
+void Main::resizeEvent(QResizeEvent* event) {
+  kit::LayoutGroup::resizeEvent(event);
+  if (themeController_) themeController_->setScreen(themes::ScreenInfo::forWindow(width(), height()));
 }
 
 void Main::onTouchInputEnabledChange() {
-  setAttribute(Qt::WA_TransparentForMouseEvents, !viewModel_.touchInputEnabled());
+  setAttribute(Qt::WA_TransparentForMouseEvents, !session_.viewModel().touchInputEnabled());
 }
 
 void Main::setSuspended(bool suspended) {

@@ -5,17 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "calculator/controllers/AppController.h"
-#include "calculator/controllers/ChangeLogController.h"
 #include "calculator/controllers/DisplayController.h"
-#include "calculator/controllers/KeypadController.h"
-#include "calculator/controllers/SessionController.h"
-#include "calculator/controllers/SettingsController.h"
-#include "calculator/controllers/StateController.h"
-#include "calculator/data/ChangeLogModel.h"
-#include "calculator/data/Model.h"
-#include "calculator/data/ViewModel.h"
-#include "calculator/data/settings/SettingsModel.h"
+#include "calculator/session/CalculatorSession.h"
 #include "io/IStorageService.h"
 #include "kit/LayoutGroup.h"
 #include "themes/ThemeManager.h"
@@ -27,26 +18,28 @@ namespace abacor {
 class Display;
 class FormulaClipboard;
 class Keypad;
-class KeypadState;
 class PopUpController;
 class ThemeController;
 
-// The root view of the calculator: it owns the models, the controllers and the two views for
-// the whole run and starts them in order, each step on the "init" of the one before:
-//   start():            AppControllerDeps; Model, ViewModel (touches follow its
+// The root view of the calculator. It owns the session of the models and controllers that
+// the command line uses too (CalculatorSession), adds its pop-up controller, theme and views
+// to it, and starts them in order, each step on the "init" of the one before:
+//   construction:       the session: Model, ViewModel (touches follow its
 //                       touchInputEnabled, off until the state has loaded), SettingsModel,
 //                       ChangeLogModel; the settings, state, change-log and pop-up
-//                       controllers; AppController, then its initialize;
-//   AppController init: logs "AppController initialized.", the session controller is made
-//                       (read by loadState, after the state), every "validate" of the theme
+//                       controllers; AppController and its AppControllerDeps;
+//   start():            AppController::initialize;
+//   AppController init: logs "AppController initialized.", every "validate" of the theme
 //                       restyles the whole tree, the theme controller is made and initialized;
-//   theme init:         the pop-up controller gets the app controller; KeypadController and
-//                       DisplayController; the display, then the keypad; "View created.";
-//                       AppController::loadState, which enables input.
+//   theme init:         the pop-up controller gets the app controller; KeypadController (and
+//                       the keypad's state) and DisplayController; the display, then the
+//                       keypad; "View created."; AppController::loadState, which enables input.
 // Every key gets a tooltip with its action, long press and shortcuts, and an accessible name
 // in words (KeyActionWords), kept up to date with the label it shows.
-// While suspended (the window minimised or hidden) nothing is drawn and the caret does not
-// blink. Its look comes from the class-wide style provider slot of Main (the theme fills it).
+// The theme's scale follows the view's size (ScreenInfo::forWindow): a resize that changes it
+// re-styles the whole tree before the next frame. While suspended (the window minimised or
+// hidden) nothing is drawn and the caret does not blink. Its look comes from the class-wide style provider
+// slot of Main (the theme fills it).
 class Main : public kit::LayoutGroup {
   Q_OBJECT
 
@@ -61,67 +54,51 @@ class Main : public kit::LayoutGroup {
 
   // Runs the start-up once. The theme is sized for the view's size at that moment.
   void start();
-  bool isStarted() const { return appController_ != nullptr; }
+  bool isStarted() const { return started_; }
   // True once the views exist.
   bool isViewCreated() const { return keypad_ != nullptr; }
 
-  // Writes the session when a change waits for its save (the window closes).
+  // Writes a session change that waits for its save (the window closes). The session
+  // (memory, variables, history, modes) is kept in the slot "session" and read at start-up.
   void closeSession();
-  // The session slot, made with the application controller's "init".
-  SessionController* sessionController() { return sessionController_.get(); }
 
   void setSuspended(bool suspended);
   bool isSuspended() const { return suspended_; }
   bool acceptsTouches() const { return !testAttribute(Qt::WA_TransparentForMouseEvents); }
 
-  Model& model() { return model_; }
-  ViewModel& viewModel() { return viewModel_; }
-  SettingsModel& settingsModel() { return settingsModel_; }
-  SettingsController& settingsController() { return settingsController_; }
-  StateController& stateController() { return stateController_; }
-  AppController& appController() { return *appController_; }
-  themes::ThemeManager& themeManager() { return themeManager_; }
+  // The models and controllers, shared with the command line's wiring.
+  CalculatorSession& session() { return session_; }
   PopUpController& popUpController() { return *popUpController_; }
-  ThemeController* themeController() { return themeController_.get(); }
-  KeypadController* keypadController() { return keypadController_.get(); }
-  DisplayController* displayController() { return displayController_.get(); }
-  KeypadState* keypadState() { return keypadState_.get(); }
+  themes::ThemeManager& themeManager() { return themeManager_; }
   Display* display() { return display_; }
   Keypad* keypad() { return keypad_; }
   // Paste and copy (Ctrl+V, Shift+Insert, Ctrl+Shift+C, Ctrl+Shift+X, the display's context
   // menu); null until the views exist.
   FormulaClipboard* clipboard() { return clipboard_.get(); }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
-  IScheduler& scheduler_;
-  std::shared_ptr<IStorageService> storage_;
   TimerUtil timers_;
   themes::ThemeManager themeManager_;
-  AppControllerDeps deps_;
-  Model model_;
-  ViewModel viewModel_;
-  SettingsModel settingsModel_;
-  ChangeLogModel changeLogModel_;
-  SettingsController settingsController_;
-  StateController stateController_;
-  ChangeLogController changeLogController_;
-  std::unique_ptr<PopUpController> popUpController_;
-  std::unique_ptr<AppController> appController_;
-  std::unique_ptr<SessionController> sessionController_;
+  // Set while the session makes the pop-up controller; the session owns it.
+  PopUpController* popUpController_ = nullptr;
+  CalculatorSession session_;
   std::unique_ptr<ThemeController> themeController_;
-  std::unique_ptr<KeypadController> keypadController_;
   std::unique_ptr<DisplayController> displayController_;
-  std::unique_ptr<KeypadState> keypadState_;
   std::unique_ptr<FormulaClipboard> clipboard_;
   Display* display_ = nullptr;
   Keypad* keypad_ = nullptr;
+  bool started_ = false;
   bool suspended_ = false;
   // The label each key was last described with: the keypad state changes at every caret move,
   // a key's words only when its label does.
   std::map<std::string_view, std::string> describedLabels_;
 
-  void onAppInit();
-  void onThemeInit();
+  CalculatorSession::FrontEnd frontEnd(IScheduler& scheduler);
+  void onAppInit(std::function<void()> next);
+  void createViews();
   void onTouchInputEnabledChange();
   void applyCaretSuspension();
   void describeKeys();

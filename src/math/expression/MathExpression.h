@@ -92,6 +92,9 @@ class MathExpression {
   void setPostfixForm(std::shared_ptr<PostfixForm> form);
   // Gives back a form that was not put in force (its tokens already released), for reuse.
   void keepFreeForm(std::shared_ptr<PostfixForm> form);
+  // Drops the released form kept for reuse: for a record that is not parsed into again (a
+  // history item's result), whose spare form would only hold memory.
+  void releaseFreeForm() { freeForm_.reset(); }
 
  private:
   ExpressionSource source_;

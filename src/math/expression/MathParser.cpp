@@ -103,6 +103,9 @@ MathExpression& MathParser::parse(const ExpressionSource& source, MathExpression
 MathExpression MathParser::eval(const ExpressionSource& source, bool keepRPN) {
   MathExpression record;
   withoutLocalRecord([&] { eval(source, keepRPN, record); });
+  // The record is new and handed out: nobody parses into it again, so its released postfix
+  // form goes now rather than with the record.
+  record.releaseFreeForm();
   return record;
 }
 

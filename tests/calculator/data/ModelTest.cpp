@@ -233,6 +233,26 @@ TEST(ModelFactory, ReachesTheTokenSourceWhicheverIsSetSecond) {
   EXPECT_EQ(source2.formulaTokenFactory(), &factory);
 }
 
+// The history keeps its last 1,000 items; the oldest go with their tokens, in one change.
+TEST_F(ModelTest, TheHistoryKeepsItsLastThousandItems) {
+  const std::size_t max = Model::MAX_HISTORY_ITEMS;
+  for (std::size_t i = 0; i < max + 5; ++i) commit(std::to_string(i % 10) + "5", static_cast<double>(i));
+  ASSERT_EQ(model.numHistoryItems(), static_cast<std::int32_t>(max));
+  EXPECT_EQ(realValue(model.getHistoryItemAt(0).result()->value()), 5.0);
+  EXPECT_EQ(text(*model.getHistoryItemAt(0).tokens()), "55");
+  EXPECT_EQ(realValue(model.historyItems().back()->result()->value()), static_cast<double>(max + 4));
+  EXPECT_EQ(tokensInFormulas() + factory.poolSize(), factory.createdCount());
+  EXPECT_LE(factory.createdCount(), 2 * max + 4);  // dropped tokens were reused
+  // An item inserted first into a full history is the oldest: it goes at once.
+  model.clearFormula();
+  type("7");
+  rec.take();
+  model.addHistoryItemAt(model.editableFormula(), 0);
+  EXPECT_EQ(model.numHistoryItems(), static_cast<std::int32_t>(max));
+  EXPECT_EQ(text(*model.getHistoryItemAt(0).tokens()), "55");
+  EXPECT_EQ(rec.take(), (Names{"historyChange"}));
+}
+
 TEST_F(ModelTest, BadIndicesChangeNothing) {
   commit("12", 12);
   rec.take();

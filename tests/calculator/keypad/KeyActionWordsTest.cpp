@@ -36,6 +36,7 @@ TEST(KeyActionWords, NamesInWords) {
     std::string_view id;
     std::string_view label;
     std::string_view words;
+    std::string_view scheme = {};
   };
   const Case cases[] = {
       {"funSin", "sin", "sine"},
@@ -46,9 +47,17 @@ TEST(KeyActionWords, NamesInWords) {
       {"memStore", "MS", "store in memory"},
       {"rdfNorm1", "Nr1", "normal format 1"},
       {"rdfNorm1", "Nr2", "normal format 2"},
+      // The colour-scheme key names the scheme it switches to (any but the dark one: to dark).
+      {"showSettings", "…", "switch the colour scheme"},
+      {"showSettings", "…", "switch to the light colour scheme", "solarized-dark"},
+      {"showSettings", "…", "switch to the dark colour scheme", "solarized-light"},
+      {"showSettings", "…", "switch to the dark colour scheme", "sepia"},
+      {"funSin", "sin", "sine", "solarized-dark"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(KeyActionWords::name(c.id, c.label), c.words) << c.id << " " << c.label;
+    EXPECT_EQ(KeyActionWords::name(c.id, c.label, c.scheme), c.words) << c.id << " " << c.label;
+  EXPECT_EQ(KeyActionWords::tooltip("showSettings", "…", "solarized-light"),
+            "Switch to the dark colour scheme\nKeys: F12");
 }
 
 TEST(KeyActionWords, ShortcutsAsTheUserTypesThem) {
@@ -64,6 +73,7 @@ TEST(KeyActionWords, ShortcutsAsTheUserTypesThem) {
       {"funRandom3", {"Alt+Shift+R"}},
       {"varA", {"Shift+A"}},
       {"digit7", {"7", "Num 7"}},
+      {"radixPoint", {".", "Num ."}},
       {"assign", {"="}},
       {"clearAC", {"Esc"}},
       {"toggleInsertMode", {"Insert"}},

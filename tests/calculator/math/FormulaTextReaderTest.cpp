@@ -38,6 +38,13 @@ TEST_F(FormulaTextReaderTest, ReadsEveryForm) {
       {".5", ".5"},
       {"2e", "2 c:e"},
       {"2e3", "2e3"},
+      // The exponent key at a number's start, and the constant e elsewhere.
+      {"e5", "e5"},
+      {"2+e-3", "2 + e − 3"},
+      {"(e5)", "( e5 )"},
+      {"e", "c:e"},
+      {"e(2)", "c:e ( 2 )"},
+      {"e + 1", "c:e + 1"},
       // Operators by symbol and ASCII form.
       {"1+2-3\u22124", "1 + 2 − 3 − 4"},
       {"2*3\u00D74\u00B75", "2 × 3 × 4 × 5"},
@@ -87,6 +94,20 @@ TEST_F(FormulaTextReaderTest, ReadsEveryForm) {
       {"roundN(7,5)", "f:roundN ( 7 , 5 )"},
       {"abs(-2)", "j:abs ( − 2 )"},
       {"gcd(12,18)", "f:gcd ( 12 , 18 )"},
+      // Aliases people type, and function names in any case where nothing else reads.
+      {"exp(1)", "j:expE ( 1 )"},
+      {"cbrt(27)", "j:curt ( 27 )"},
+      {"nCr(5,2)", "f:ncr ( 5 , 2 )"},
+      {"nPr(5,2)", "f:npr ( 5 , 2 )"},
+      {"ans+1", "v:Ans + 1"},
+      {"SIN(30)", "j:sin ( 30 )"},
+      {"Sqrt 4", "j:sqrt 4"},
+      {"ABS(-2)", "j:abs ( − 2 )"},
+      {"EXP 1", "j:expE 1"},
+      {"NCR(5,2)", "f:ncr ( 5 , 2 )"},
+      {"LG 100", "j:log10 100"},
+      {"Asin 30", "v:A j:sin 30"},
+      {"MAX", "v:M v:A v:X"},
       // Constants, variables, brackets.
       {"2pi", "2 c:pi"},
       {"2\u03C0", "2 c:pi"},
@@ -103,7 +124,7 @@ TEST_F(FormulaTextReaderTest, ReadsEveryForm) {
       {"  1 +\t2\n", "1 + 2"},
       {"2 3", "2 ␣ 3"},
       {"1 .5", "1 ␣ .5"},
-      {"2 e3", "2 ␣ c:e 3"},
+      {"2 e3", "2 ␣ e3"},
       {"2e 3", "2 c:e ␣ 3"},
       {"2e -3", "2 c:e ␣ − 3"},
       {"2e- 3", "2 c:e − ␣ 3"},
@@ -126,7 +147,10 @@ TEST_F(FormulaTextReaderTest, ReadsEveryForm) {
 TEST_F(FormulaTextReaderTest, RefusesTextNamingTheFirstUnreadablePart) {
   const Reading table[] = {
       {"sine(30)", "Unknown name \"sine\" at column 1."},
-      {"2+log(100)", "Unknown name \"log\" at column 3."},
+      {"2+log(100)", "Unknown name \"log\" at column 3: use lg (base 10), ln (base e) or logN(base, x)."},
+      {"LOG(100)", "Unknown name \"LOG\" at column 1."},
+      {"a+1", "Unknown name \"a\" at column 1."},
+      {"ANS", "Unknown name \"ANS\" at column 1."},
       {"2ex", "Unknown name \"ex\" at column 2."},
       {"\u03C0+x", "Unknown name \"x\" at column 3."},
       {"2$", "Unexpected character \"$\" at column 2."},
@@ -154,7 +178,8 @@ TEST_F(FormulaTextReaderTest, RefusesTextNamingTheFirstUnreadablePart) {
 
 // Keys the generator types, with the pairs left out that the editor shows like another
 // formula (they read as that one, see ReadsEveryForm): the unary "-" (shown "-", read "−"),
-// modulo (shown "%"), blanks and the exponent "e" other than between digits, the constant
+// modulo (shown "%"), blanks and the exponent "e" other than between digits or at a number's
+// start after an operator or bracket, the constant e before a digit or a sign, the constant
 // e right after a digit, "√" after "³", "10ⁿ" or "eⁿ", and a sign after "→M".
 class KeypadFormulas {
  public:
@@ -202,16 +227,35 @@ class KeypadFormulas {
   static bool isChar(const MathToken* t, const char* c) {
     return t && t->type() == MathToken::NUMBER_CHAR && static_cast<const NumberCharToken*>(t)->value() == c;
   }
+  static bool isConstantE(const MathToken* t) {
+    return t && t->type() == MathToken::CONSTANT && static_cast<const IdentifierToken*>(t)->name() == "e";
+  }
   static bool isOp(const MathToken* t, std::string_view op) {
     return t && (t->type() == MathToken::OPERATOR || t->type() == MathToken::FUN_JUXTA) &&
            static_cast<const OperatorToken*>(t)->op() == op;
   }
+  // Where an operand may start and the text before does not end in a letter (the exponent
+  // key at a number's start: "2+e5", "(e5").
+  static bool startsOperand(const MathToken* previous) {
+    if (previous == nullptr) return true;
+    switch (previous->type()) {
+      case MathToken::OPERATOR:
+      case MathToken::LEFT_PAREN:
+      case MathToken::RIGHT_PAREN:
+      case MathToken::LIST_SEP:
+      case MathToken::OP_ASSIGN:
+        return true;
+      default:
+        return false;
+    }
+  }
   bool fits(const MathToken* previous, const MathToken* t) {
     if (isChar(previous, "e") || (previous && previous->type() == MathToken::BLANK))
       return isDigit(t) && !isChar(t, ".");
-    if (isChar(t, "e")) return isDigit(previous);
-    if (t->type() == MathToken::CONSTANT && static_cast<const IdentifierToken*>(t)->name() == "e")
-      return !isDigit(previous);
+    if (isChar(t, "e")) return isDigit(previous) || startsOperand(previous);
+    // The constant e before a digit or a sign shows as the exponent key's "e5", "e+5".
+    if (isConstantE(previous)) return !isDigit(t) && !isOp(t, "+") && !isOp(t, "\u2212") && !isOp(t, "-");
+    if (isConstantE(t)) return !isDigit(previous);
     if (isOp(t, "sqrt")) return !(isOp(previous, "³") || isOp(previous, "exp10") || isOp(previous, "expE"));
     if (previous && previous->type() == MathToken::OP_ASSIGN && (isOp(t, "+") || isOp(t, "−")))
       return static_cast<const OpAssignToken*>(previous)->op() == "=";

@@ -41,7 +41,7 @@ class FormulaClipboardTest : public ::testing::Test {
 
   void SetUp() override {
     main.start();
-    ASSERT_NE(main.keypadController(), nullptr);
+    ASSERT_TRUE(main.session().isStarted());
     clipboard = main.clipboard();
     ASSERT_NE(clipboard, nullptr);
   }
@@ -62,13 +62,13 @@ TEST_F(FormulaClipboardTest, TheChordsPasteAndCopyThroughTheClipboard) {
 
   setClipboard("sqrt(2)^2");
   QTest::keyClick(&main, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(shownFormula(main.model()), "j:sqrt ( 2 ) ^ 2");
+  EXPECT_EQ(shownFormula(main.session().model()), "j:sqrt ( 2 ) ^ 2");
   setClipboard("+1");
   QTest::keyClick(&main, Qt::Key_Insert, Qt::ShiftModifier);
-  EXPECT_EQ(shownFormula(main.model()), "j:sqrt ( 2 ) ^ 2 + 1");
+  EXPECT_EQ(shownFormula(main.session().model()), "j:sqrt ( 2 ) ^ 2 + 1");
   QTest::keyClick(&main, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(clipboardText(), "√(2)^2+1");
-  main.keypadController()->equals();
+  main.session().keypadController().equals();
   QTest::keyClick(&main, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(clipboardText(), "3");
   EXPECT_EQ(errorCallout(), nullptr);
@@ -81,44 +81,45 @@ TEST_F(FormulaClipboardTest, AnUnreadablePasteShowsTheReadersErrorAndChangesNoth
   setClipboard("1+");
   clipboard->paste();
   int tokensChanges = 0;
-  main.model().addEventListener("tokensChange", [&](const Event&) { ++tokensChanges; });
+  main.session().model().addEventListener("tokensChange", [&](const Event&) { ++tokensChanges; });
   setClipboard("2+sine(30)");
   clipboard->paste();
   ASSERT_NE(errorCallout(), nullptr);
   EXPECT_TRUE(errorCallout()->text().contains("Unknown name \"sine\" at column 3"));
   EXPECT_EQ(tokensChanges, 0);
-  EXPECT_EQ(shownFormula(main.model()), "1 +");
+  EXPECT_EQ(shownFormula(main.session().model()), "1 +");
   // The callout points at the formula row and goes with the next edit.
   setClipboard("2");
   clipboard->paste();
-  EXPECT_EQ(shownFormula(main.model()), "1 + 2");
+  EXPECT_EQ(shownFormula(main.session().model()), "1 + 2");
   EXPECT_EQ(errorCallout(), nullptr);
 }
 
-TEST_F(FormulaClipboardTest, TheContextMenuOffersTheSameThreeAndInputMustBeEnabled) {
+TEST_F(FormulaClipboardTest, TheContextMenuOffersTheSameThreeWithTheirChordsAndInputMustBeEnabled) {
   QWidget display(&main);
   clipboard->attachContextMenu(display);
   EXPECT_EQ(display.contextMenuPolicy(), Qt::CustomContextMenu);
   std::unique_ptr<QMenu> menu(clipboard->createMenu(nullptr));
   const QList<QAction*> actions = menu->actions();
   ASSERT_EQ(actions.size(), 3);
-  EXPECT_EQ(actions[0]->text(), FormulaClipboard::PASTE_LABEL);
-  EXPECT_EQ(actions[1]->text(), FormulaClipboard::COPY_RESULT_LABEL);
-  EXPECT_EQ(actions[2]->text(), FormulaClipboard::COPY_FORMULA_LABEL);
+  // A menu shows the text after a tab as the item's shortcut.
+  EXPECT_EQ(actions[0]->text(), QString(FormulaClipboard::PASTE_LABEL) + "\tCtrl+V");
+  EXPECT_EQ(actions[1]->text(), QString(FormulaClipboard::COPY_RESULT_LABEL) + "\tCtrl+Shift+C");
+  EXPECT_EQ(actions[2]->text(), QString(FormulaClipboard::COPY_FORMULA_LABEL) + "\tCtrl+Shift+X");
 
   setClipboard("1/8");
   actions[0]->trigger();
-  main.keypadController()->equals();
+  main.session().keypadController().equals();
   actions[1]->trigger();
   EXPECT_EQ(clipboardText(), "0.125");
   actions[2]->trigger();
   EXPECT_EQ(clipboardText(), "1÷8");
 
-  main.viewModel().setKeyboardInputEnabled(false);
+  main.session().viewModel().setKeyboardInputEnabled(false);
   setClipboard("7");
   actions[0]->trigger();
   actions[1]->trigger();
-  EXPECT_EQ(shownFormula(main.model()), "1 ÷ 8");
+  EXPECT_EQ(shownFormula(main.session().model()), "1 ÷ 8");
   EXPECT_EQ(clipboardText(), "7");
 }
 

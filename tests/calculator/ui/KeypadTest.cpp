@@ -141,6 +141,9 @@ TEST_F(KeypadTest, HardwareKeysRunTheirShortcuts) {
       {Qt::Key_Asterisk, Qt::KeypadModifier, "× "},
       {Qt::Key_7, Qt::KeypadModifier, "7 "},
       {Qt::Key_Minus, Qt::KeypadModifier, "- "},
+      // The keypad's decimal separator, "." or the locale's ",", is the radix point.
+      {Qt::Key_Period, Qt::KeypadModifier, ". "},
+      {Qt::Key_Comma, Qt::KeypadModifier, ". "},
       {Qt::Key_Slash, Qt::NoModifier, "÷ "},
       {Qt::Key_Q, Qt::AltModifier, "√ "},
       {Qt::Key_A, Qt::ShiftModifier, "A "},

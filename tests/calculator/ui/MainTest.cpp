@@ -49,11 +49,11 @@ TEST_F(MainTest, TouchesAreAcceptedExactlyWhileTouchInputIsEnabled) {
   EXPECT_FALSE(main.acceptsTouches());
   main.start();
   ASSERT_TRUE(main.isViewCreated());
-  EXPECT_TRUE(main.viewModel().touchInputEnabled());
+  EXPECT_TRUE(main.session().viewModel().touchInputEnabled());
   EXPECT_TRUE(main.acceptsTouches());
-  main.viewModel().setTouchInputEnabled(false);
+  main.session().viewModel().setTouchInputEnabled(false);
   EXPECT_FALSE(main.acceptsTouches());
-  main.viewModel().setTouchInputEnabled(true);
+  main.session().viewModel().setTouchInputEnabled(true);
   EXPECT_TRUE(main.acceptsTouches());
 }
 
@@ -64,7 +64,7 @@ TEST_F(MainTest, StartMakesTheDisplayThenTheKeypadOnceAndLoadsTheState) {
   const auto children = main.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   ASSERT_GE(children.size(), 2);
   EXPECT_EQ(children.indexOf(main.display()), children.indexOf(main.keypad()) - 1);
-  EXPECT_TRUE(main.viewModel().keyboardInputEnabled());
+  EXPECT_TRUE(main.session().viewModel().keyboardInputEnabled());
   Keypad* keypad = main.keypad();
   main.start();
   EXPECT_EQ(main.keypad(), keypad);
@@ -93,7 +93,7 @@ TEST_F(MainTest, ReleaseNotesAppearOnceAndClosingThemSavesTheState) {
     alert->close(0);
   }
   auto second = shown();
-  EXPECT_EQ(second->model().lastAppVersion(), 3009);
+  EXPECT_EQ(second->session().model().lastAppVersion(), 3009);
   EXPECT_EQ(second->popUpController().changeLogAlertController().alert(), nullptr);
 }
 
@@ -115,13 +115,19 @@ TEST_F(MainTest, EveryKeySaysWhatItDoesAndHowToTypeIt) {
   for (const auto& row : KeyActionTable::mainLayout())
     for (std::string_view id : row) check(id);
   EXPECT_EQ(keys, 56);
+  // The colour-scheme key names the scheme it switches to, from the start on.
+  kit::Button* scheme = main.keypad()->keyOf("showSettings");
+  EXPECT_EQ(scheme->toolTip(), "Switch to the light colour scheme\nKeys: F12");
   EXPECT_EQ(main.keypad()->keyOf("opReciprocal")->accessibleName(), "reciprocal");
   EXPECT_EQ(main.keypad()->keyOf("memStore")->accessibleName(), "store in memory");
   EXPECT_EQ(main.keypad()->keyOf("equals")->toolTip(), "Equals\nKeys: Ctrl+=, Enter, Num Enter");
   EXPECT_EQ(main.keypad()->keyOf("funSin")->accessibleName(), "sine");
-  main.keypadState()->tap("toggleHyperbolicTrigMode");
+  main.session().keypad().tap("toggleHyperbolicTrigMode");
   EXPECT_EQ(main.keypad()->keyOf("funSin")->accessibleName(), "hyperbolic sine");
   EXPECT_EQ(main.keypad()->keyOf("funSin")->toolTip(), "Hyperbolic sine\nKeys: S");
+  main.session().keypad().tap("showSettings");
+  EXPECT_EQ(scheme->toolTip(), "Switch to the dark colour scheme\nKeys: F12");
+  EXPECT_EQ(scheme->accessibleName(), "switch to the dark colour scheme");
 }
 
 TEST_F(MainTest, SuspendedViewDrawsNothingAndTheCaretStopsBlinking) {

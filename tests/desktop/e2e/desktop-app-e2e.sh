@@ -3,7 +3,7 @@
 # checked by pixel samples of window pictures:
 #   desktop-app-e2e.sh ABACOR_BINARY CASE
 # CASE: appears | typing | scheme | damaged-settings | resize | placement | release-notes |
-# session.
+#       fits-2x | label-scale | numpad-point | quit | session.
 # Each run has its own screen, data folder and runtime folder, so cases run in parallel. The
 # data folder starts with the state of a run of this version, so no release notes cover the
 # window (but in the case release-notes, which starts without it).
@@ -25,7 +25,11 @@ mkdir -p "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
 export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI WAYLAND_DISPLAY
-abacor_start_xvfb 1280x1024x24
+# A screen room enough for a window of twice the design size, where a case needs one.
+case "$case_name" in
+  label-scale) abacor_start_xvfb 2048x1700x24 ;;
+  *) abacor_start_xvfb 1280x1024x24 ;;
+esac
 mkdir -p "$XDG_DATA_HOME/abacor"
 [ "$case_name" = release-notes ] ||
   python3 "$here/write-slot.py" "$XDG_DATA_HOME/abacor/state.slot" '{"formatVersion": 3002, "appVersion": 3009}'
@@ -84,6 +88,26 @@ expect_pixel() {
 
 size() { abacor_window_size "$wid"; }
 
+# The window's top left corner on the screen as "X Y".
+origin() {
+  xwininfo -id "$wid" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
+}
+
+# The height in pixels of the "=" key's label in the last picture: the bounding box of what is
+# not the key's colour inside the key, clear of its edges.
+label_height() {
+  local w h
+  read -r w h < <(size)
+  convert "$shot" -crop $((w / 5 - w * 6 / 100))x$((h * 8 / 100))+$((w * 4 / 5 + w * 3 / 100))+$((h - h * 10 / 100)) \
+    +repage -fuzz 20% -fill black -opaque "#$EQUALS_KEY" -fill white +opaque black -trim -format '%h' info:
+}
+
+# expect_ratio A B WHAT: B is about twice A (within 15 %).
+expect_double() {
+  [ "$1" -gt 0 ] && [ $((100 * $2)) -ge $((170 * $1)) ] && [ $((100 * $2)) -le $((230 * $1)) ] ||
+    fail "$3: $2 px against $1 px, expected about twice"
+}
+
 # Waits up to 10 s until the window has the size W H.
 wait_size() {
   local tries
@@ -113,6 +137,30 @@ display_crop() {
   local w h
   read -r w h < <(size)
   echo "${w}x$((h / 5))+0+0"
+}
+
+# The status bar's left part, the formula and the result: the top ninth of the window, less the
+# history position at the right ("2/2").
+result_crop() {
+  local w h
+  read -r w h < <(size)
+  echo "$((w * 85 / 100))x$((h / 9))+0+0"
+}
+
+# expect_same_result PICTURE yes|no WHAT: takes new pictures for up to 10 s until the result
+# area matches the picture (yes) or differs from it (no).
+expect_same_result() {
+  local want=$2 tries differ
+  for tries in $(seq 1 40); do
+    shoot result
+    convert "$shot" -crop "$(result_crop)" +repage "$work/result.png"
+    differ=$(compare -metric AE "$1" "$work/result.png" null: 2>&1 || true)
+    differ=${differ%% *}
+    if [ "$want" = yes ] && [ "${differ%.*}" -eq 0 ] 2>/dev/null; then return 0; fi
+    if [ "$want" = no ] && [ "${differ%.*}" -gt 50 ] 2>/dev/null; then return 0; fi
+    sleep 0.25
+  done
+  fail "$3: $differ pixels differ"
 }
 
 press() {
@@ -210,6 +258,63 @@ assert abs(s["answer"]["value"] - 1) < 1e-12, s["answer"]
 assert s["displayFormat"] == "SCIENTIFIC" and s["angleUnit"] == "RADIAN", (s["displayFormat"], s["angleUnit"])
 assert len(s["history"]) == 3, len(s["history"])
 PY
+    ;;
+  fits-2x)
+    # At a device pixel ratio of 2 a 1280×1024 screen is 640×512 logical pixels.
+    export QT_SCALE_FACTOR=2
+    start_app
+    read -r x y < <(origin)
+    read -r w h < <(size)
+    [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 1024 ] || fail "the window ${w}x$h at $x,$y leaves the screen"
+    shoot fits
+    expect_pixel $(equals_point) "$EQUALS_KEY" "the = key at a device pixel ratio of 2"
+    ;;
+  label-scale)
+    start_app
+    wait_size 480 760 || fail "the window opened at $(size | tr ' ' x)"
+    shoot design
+    design=$(label_height)
+    xdotool windowsize "$wid" 960 1520
+    wait_size 960 1520 || fail "the window is $(size | tr ' ' x)"
+    settle
+    shoot double
+    expect_double "$design" "$(label_height)" "the = label of a window twice the design size"
+    stop_app
+    rm -f "$XDG_DATA_HOME/abacor/window.slot"
+    export QT_SCALE_FACTOR=2
+    start_app
+    wait_size 960 1520 || fail "at a device pixel ratio of 2 the window opened at $(size | tr ' ' x)"
+    shoot ratio2
+    expect_double "$design" "$(label_height)" "the = label at a device pixel ratio of 2"
+    ;;
+  numpad-point)
+    # The numeric keypad's 1 . 5 shows what the main keys' 1.5 show, not 15.
+    start_app
+    press key KP_1 KP_Decimal KP_5 Return
+    shoot numpad
+    convert "$shot" -crop "$(result_crop)" +repage "$work/numpad.png"
+    press key Escape
+    press type 1.5
+    press key Return
+    expect_same_result "$work/numpad.png" yes "numpad 1 . 5 against 1.5"
+    press key Escape
+    press type 15
+    press key Return
+    expect_same_result "$work/numpad.png" no "numpad 1 . 5 against 15"
+    ;;
+  quit)
+    start_app
+    press key ctrl+q
+    status=0
+    for tries in $(seq 1 40); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.25
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the app still runs after Ctrl+Q"
+    wait "$pid" || status=$?
+    pid=""
+    [ "$status" -eq 0 ] || fail "Ctrl+Q ended the app with status $status"
+    [ -f "$XDG_DATA_HOME/abacor/window.slot" ] || fail "Ctrl+Q did not save the window's place"
     ;;
   release-notes)
     start_app

@@ -24,6 +24,7 @@ struct MathConst {
 
   static constexpr std::string_view VAR_NAME_ANSWER = "Ans";
   static constexpr std::string_view VAR_NAME_MEMORY = "M";
+  static constexpr std::string_view VAR_NAME_RANDOM_3 = "rand3";
   // The user variables, in the order of their keys.
   static constexpr std::array<std::string_view, 8> VAR_NAMES{"A", "B", "C", "D", "E", "F", "X", "Y"};
 };

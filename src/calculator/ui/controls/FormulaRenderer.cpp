@@ -1,5 +1,6 @@
 #include "calculator/ui/controls/FormulaRenderer.h"
 
+#include <QFontMetricsF>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
@@ -30,10 +31,19 @@ void FormulaRenderer::initialize() {
   Cell* first = cellAt(0);
   first->setData(&blank_);
   first->validate();
-  characterWidth_ = static_cast<int>(
-      std::ceil(first->measureText(kit::UNSET).width() + first->padding().left + first->padding().right));
+  measureColumn();
   first->hide();
   setData(data_);
+}
+
+// One column: a character of the cells' monospaced font and a cell's padding, measured again
+// when a re-style changes the font (a window drawn at another scale).
+void FormulaRenderer::measureColumn() {
+  const Cell* first = cells_.front();
+  columnFont_ = first->currentTextFormat().font;
+  characterWidth_ =
+      static_cast<int>(std::ceil(QFontMetricsF(columnFont_).horizontalAdvance(QLatin1Char(' ')) +
+                                 first->padding().left + first->padding().right));
 }
 
 const FormulaRenderer::Cell::Look& FormulaRenderer::lookOf(const FormulaToken* token) {
@@ -116,6 +126,7 @@ void FormulaRenderer::placeCells() {
   auto* linear = dynamic_cast<kit::LinearLayout*>(layout());
   const double gap = linear != nullptr ? linear->gap() : 0;
   const kit::Padding padding = linear != nullptr ? linear->padding() : kit::Padding{};
+  if (!cells_.empty() && cells_.front()->currentTextFormat().font != columnFont_) measureColumn();
   const std::size_t shown = std::min(tokenCount_ + 1, cells_.size());
   double contentHeight = 0;
   for (std::size_t i = 0; i < shown; ++i)

@@ -77,6 +77,7 @@ class FormulaRenderer : public kit::LayoutGroup {
   };
 
   void placeCells();
+  void measureColumn();
   Cell* cellAt(std::size_t i);
   void fill(Cell& cell, const FormulaToken* token, std::int32_t index);
   void onCellTriggered(Cell* cell, QPointF point);
@@ -85,6 +86,8 @@ class FormulaRenderer : public kit::LayoutGroup {
   std::size_t tokenCount_ = 0;
   std::vector<Cell*> cells_;
   int characterWidth_ = 0;
+  // The cells' font that characterWidth_ was measured in.
+  QFont columnFont_;
   double rowHeight_ = kit::UNSET;
   FormulaToken blank_;
   std::unordered_map<LookKey, Cell::Look, LookKeyHash> looks_;

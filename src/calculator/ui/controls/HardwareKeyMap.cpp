@@ -18,7 +18,6 @@ constexpr int TAB = 9;
 constexpr int CLEAR = 12;
 constexpr int PAGE_UP = 33;
 constexpr int PAGE_DOWN = 34;
-constexpr int NUMPAD_DECIMAL = 110;
 constexpr int ISO_EXTRA = 226;  // the key left of Z on ISO keyboards
 
 // Linux evdev key codes (XKB scan codes are these + 8) to virtual key codes; 0 for a key
@@ -34,7 +33,7 @@ constexpr std::array<unsigned char, 112> EVDEV{
     // 59: F1 … F10, NumLock, ScrollLock
     112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 0, 0,
     // 71: KP7 KP8 KP9 KP- KP4 KP5 KP6 KP+ KP1 KP2 KP3 KP0 KP.
-    103, 104, 105, K::NUMPAD_SUBTRACT, 100, 101, 102, K::NUMPAD_ADD, 97, 98, 99, 96, NUMPAD_DECIMAL,
+    103, 104, 105, K::NUMPAD_SUBTRACT, 100, 101, 102, K::NUMPAD_ADD, 97, 98, 99, 96, K::NUMPAD_DECIMAL,
     // 84: -, Zenkaku, ISO extra key, F11, F12, 89 … 95
     0, 0, ISO_EXTRA, 122, 123, 0, 0, 0, 0, 0, 0, 0,
     // 96: KPEnter RightCtrl KP/ SysRq RightAlt LineFeed Home Up PageUp Left Right End Down
@@ -122,7 +121,7 @@ std::optional<int> HardwareKeyMap::keypadKeyCode(int qtKey) {
       return K::NUMPAD_SUBTRACT;
     case Qt::Key_Period:
     case Qt::Key_Comma:
-      return NUMPAD_DECIMAL;
+      return K::NUMPAD_DECIMAL;
     case Qt::Key_Slash:
       return K::NUMPAD_DIVIDE;
     default:

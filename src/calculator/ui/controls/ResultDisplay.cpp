@@ -38,6 +38,8 @@ void ResultDisplay::initialize() {
   exponentLabel_ = makeLabel(this, CHILD_STYLE_NAME_RESULT_DISPLAY_EXPONENT_LABEL);
   x10Label_->setText(QStringLiteral("x10"));
   fixLayout();
+  exponentLabel_->hide();
+  x10Label_->hide();
   using VE = ViewModelEventType;
   subscriptions_.on(viewModel_,
                     {VE::RESULT_CHANGE, VE::DISPLAY_STATE_CHANGE, VE::RESULT_DISPLAY_NUMBER_FORMATTER_CHANGE},
@@ -47,15 +49,25 @@ void ResultDisplay::initialize() {
 void ResultDisplay::fixLayout() {
   // The labels are styled by their first validation, so the measures use the theme's fonts.
   exponentLabel_->setExplicitWidth(textWidth(exponentLabel_, QStringLiteral("-99")));
-  exponentLabel_->hide();
   x10Label_->validate();
-  x10Label_->setExplicitWidth(std::ceil(x10Label_->preferredSize().width()));
-  x10Label_->hide();
+  const kit::Padding x10Padding = x10Label_->padding();
+  x10Label_->setExplicitWidth(
+      std::ceil(x10Label_->measureText(kit::UNSET).width() + x10Padding.left + x10Padding.right));
   characterWidth_ = static_cast<int>(textWidth(digitsLabel_, QStringLiteral(" ")));
   digitsLabel_->setMinWidth(2.0 * characterWidth_);
+  measuredFonts_[0] = x10Label_->textFormat().font;
+  measuredFonts_[1] = exponentLabel_->textFormat().font;
+}
+
+// A re-style at another scale gives all three labels new fonts; the digits label's own font
+// tells nothing, as fitDigits shrinks it for a long text.
+bool ResultDisplay::fontsChanged() const {
+  return measuredFonts_[0] != x10Label_->textFormat().font ||
+         measuredFonts_[1] != exponentLabel_->textFormat().font;
 }
 
 void ResultDisplay::draw() {
+  if (fontsChanged()) fixLayout();
   // The places are fixed whether "x10" and the exponent show or not, so the digits never move
   // when an exponent comes or goes.
   const QSizeF exponent = preferredSizeOf(exponentLabel_);

@@ -16,7 +16,8 @@ class ViewModel;
 // blank. A text longer than 14 characters takes the padding's room and, wider still, a
 // smaller font.
 //
-// Layout, fixed once: the exponent label in the top right corner, as wide as "-99"; the "x10"
+// Layout, fixed while the labels' fonts stay (measured again when a re-style at another scale
+// changes them): the exponent label in the top right corner, as wide as "-99"; the "x10"
 // label left of it, its bottom a quarter of its height above the panel's bottom; the digits
 // label from the left edge to the "x10" label, at least two characters wide, with a left
 // padding of its width less 14 characters (12 digits and 2 of room).
@@ -36,7 +37,7 @@ class ResultDisplay : public kit::LayoutGroup {
   kit::Label* digitsLabel() const { return digitsLabel_; }
   kit::Label* x10Label() const { return x10Label_; }
   kit::Label* exponentLabel() const { return exponentLabel_; }
-  // The digits font's character width in whole pixels, measured once.
+  // The digits font's character width in whole pixels, measured with the current fonts.
   int characterWidth() const { return characterWidth_; }
 
  protected:
@@ -45,6 +46,7 @@ class ResultDisplay : public kit::LayoutGroup {
 
  private:
   void fixLayout();
+  bool fontsChanged() const;
   void showResult();
   void fitDigits(double width, int columns);
 
@@ -54,6 +56,9 @@ class ResultDisplay : public kit::LayoutGroup {
   kit::Label* x10Label_ = nullptr;
   kit::Label* exponentLabel_ = nullptr;
   int characterWidth_ = 0;
+  // The fonts of the "x10" and exponent labels that fixLayout measured: only a re-style changes
+  // them (the digits font also shrinks to fit a long text).
+  QFont measuredFonts_[2];
   // The digits font's size as the theme set it, and the size last set to fit a long text.
   int themePixelSize_ = 0;
   int fittedPixelSize_ = 0;

@@ -56,7 +56,8 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   static constexpr const char* FORMULA_ERROR_CALLOUT = "abacor-formula_error-callout";
 
   // The root view: a solid "main-background", the display at the top and the keypad below it
-  // (MainViewLayout).
+  // (MainViewLayout); its tooltips and context menus in the scheme's look
+  // (nativePopUpStyleSheet).
   virtual void setMainViewStyles(kit::LayoutGroup& main);
 
   AbacorCorvaneThemeBase(TimerUtil& timers, themes::ScreenInfo screen, std::string styleName,

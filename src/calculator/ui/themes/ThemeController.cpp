@@ -31,6 +31,11 @@ std::unique_ptr<themes::ITheme> ThemeController::createCorvaneTheme(const ThemeU
                                               settings.colorSchemeName());
 }
 
+void ThemeController::setScreen(const themes::ScreenInfo& screen) {
+  screen_ = screen;
+  if (auto* theme = manager_.theme()) theme->setScreen(screen_);
+}
+
 ThemeUISettings& ThemeController::themeSettings() const {
   return settings_.ui().theme();
 }

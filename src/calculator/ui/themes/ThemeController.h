@@ -47,6 +47,11 @@ class ThemeController : public EventDispatcher {
   // Listens to the manager and the theme settings and installs the named theme.
   void initialize();
 
+  // The screen the views are shown on, for themes made from now on and for the installed one
+  // (which re-styles at once when its scale changes).
+  void setScreen(const themes::ScreenInfo& screen);
+  const themes::ScreenInfo& screen() const { return screen_; }
+
   // The factory table, by theme name, and the factory for names without one. Replaceable
   // before initialize.
   void setThemeFactories(std::map<std::string, ThemeFactory> factories, ThemeFactory fallback);

@@ -85,6 +85,41 @@ TEST_F(AbacorCorvaneThemeTest, DimensionsAndKeypadProportions) {
   EXPECT_EQ(theme->keypadFunButtonFontSizeSub2, 9);
 }
 
+TEST_F(AbacorCorvaneThemeTest, ABiggerWindowRestylesAtOnceWithKeysTextAndSkinsScaledTogether) {
+  using themes::ScreenInfo;
+  auto theme = std::make_unique<AbacorCorvaneTheme>(timers, ScreenInfo::forWindow(480, 760), "rounded",
+                                                    "solarized-dark");
+  theme->load();
+  int validates = 0;
+  theme->addEventListener(themes::ITheme::VALIDATE, [&](const Event&) { ++validates; });
+  const int grid = theme->gridSize, font = theme->extraLargeFontSize;
+  const QRectF slices = *theme->getTexture("button-white")->scale9Grid();
+  kit::Button key("7");
+  key.addStyleName(Base::KEYPAD_MAIN_BUTTON);
+  show(key, 90, 90);
+  EXPECT_EQ(key.fontStylesFor(kit::ControlState::Up).font.pixelSize(), font);
+
+  theme->setScreen(ScreenInfo::forWindow(960, 1520));
+  // Announced before setScreen returns: the resize and the re-style share a frame.
+  EXPECT_EQ(validates, 1);
+  EXPECT_DOUBLE_EQ(theme->scale(), 2 * 125.0 / 264);
+  EXPECT_NEAR(theme->gridSize, 2 * grid, 1);
+  EXPECT_NEAR(theme->extraLargeFontSize, 2 * font, 1);
+  const kit::Texture& white = *theme->getTexture("button-white");
+  EXPECT_DOUBLE_EQ(white.scale9Grid()->width(), 2 * slices.width());
+  EXPECT_DOUBLE_EQ(white.scale(), theme->scale());
+  themes::applyStylesToTree(key);
+  EXPECT_EQ(key.fontStylesFor(kit::ControlState::Up).font.pixelSize(), theme->extraLargeFontSize);
+
+  // The same scale again (a wider window that is no taller) re-styles nothing.
+  theme->setScreen(ScreenInfo::forWindow(1400, 1520));
+  EXPECT_EQ(validates, 1);
+  // A window below five inches is phone-sized: the phone's design density, never below 1×.
+  theme->setScreen(ScreenInfo::forWindow(300, 460));
+  EXPECT_EQ(validates, 2);
+  EXPECT_DOUBLE_EQ(theme->scale(), 125.0 / 326);
+}
+
 TEST_F(AbacorCorvaneThemeTest, TheMainGridIsSlightlyTallerThanTheFunctionGrid) {
   auto theme = loaded("rounded", "solarized-dark");
   kit::LayoutGroup keypad;
