@@ -60,6 +60,27 @@ const Formula FORMULAS[] = {
 };
 constexpr std::size_t FORMULA_COUNT = std::size(FORMULAS);
 
+// Percentages and a complex product, measured with the formulas above (the keyboard set of
+// the app benchmark has none of them). The peer has neither: it computes the percentage of
+// the left operand itself, and the real part of the complex product; ours is compared by
+// that real part.
+const Formula MORE_FORMULAS[] = {
+    {"120 \u2212 15 \u1E57", "120-120*15/100"},
+    {"( 50 + 10 ) \u1E57 \u00D7 200 \u00D7 5 \u1E57", "(50+10)/100*200*5/100"},
+    {"( 3 + 4 #i ) \u00D7 ( 1 \u2212 2 #i )", "3*1-4*(-2)"},
+};
+constexpr std::size_t EVAL_COUNT = FORMULA_COUNT + std::size(MORE_FORMULAS);
+
+const Formula& evalFormula(std::size_t i) {
+  return i < FORMULA_COUNT ? FORMULAS[i] : MORE_FORMULAS[i - FORMULA_COUNT];
+}
+
+// The real part of a complex value, the real value of any other.
+double comparable(const MathValue& value) {
+  if (const auto* z = std::get_if<ComplexNumber>(&value)) return z->re();
+  return realValue(value);
+}
+
 // A formula as the keypad builds it: formula tokens over the shared tokens of the cache.
 void fill(FormulaTokenList& list, MathTokenCache& cache, const std::string& line) {
   std::istringstream in(line);
@@ -78,6 +99,8 @@ void fill(FormulaTokenList& list, MathTokenCache& cache, const std::string& line
       add(cache.getOperatorToken(MathToken::FUN_PAREN, item.substr(2)));
     } else if (item.rfind("j:", 0) == 0) {
       add(cache.getOperatorToken(MathToken::FUN_JUXTA, item.substr(2)));
+    } else if (item.rfind("#", 0) == 0) {
+      add(cache.getIdentifierToken(MathToken::CONSTANT, item.substr(1)));
     } else {
       add(cache.getOperatorToken(MathToken::OPERATOR, item));
     }
@@ -93,13 +116,14 @@ struct Engine {
       }
       return value;
     });
-    for (std::size_t i = 0; i < FORMULA_COUNT; ++i) fill(formulas[i], cache, FORMULAS[i].tokens);
+    engine.context().setConstant("i", ComplexNumber(0, 1));
+    for (std::size_t i = 0; i < EVAL_COUNT; ++i) fill(formulas[i], cache, evalFormula(i).tokens);
   }
 
   MathEngine engine;
   MathParser& parser = engine.parser();
   MathTokenCache cache;
-  FormulaTokenList formulas[FORMULA_COUNT];
+  FormulaTokenList formulas[EVAL_COUNT];
   // The app's one provider, pointed at each formula in turn.
   FormulaTokenVectorMathTokenProvider provider;
 
@@ -114,13 +138,13 @@ void BM_eval_formulas(benchmark::State& state) {
   MathExpression record;
   // Both sides must compute the same values.
   mu::Parser peer;
-  for (std::size_t i = 0; i < FORMULA_COUNT; ++i) {
+  for (std::size_t i = 0; i < EVAL_COUNT; ++i) {
     engine.eval(i, record);
-    peer.SetExpr(FORMULAS[i].muparser);
-    const double ours = realValue(record.value());
+    peer.SetExpr(evalFormula(i).muparser);
+    const double ours = comparable(record.value());
     const double theirs = peer.Eval();
     if (record.hasError() || !(std::fabs(ours - theirs) <= 1e-9 * std::fmax(1, std::fabs(theirs)))) {
-      state.SkipWithError((std::string("formula differs: ") + FORMULAS[i].muparser).c_str());
+      state.SkipWithError((std::string("formula differs: ") + evalFormula(i).muparser).c_str());
       return;
     }
   }
@@ -131,7 +155,7 @@ void BM_eval_formulas(benchmark::State& state) {
     engine.eval(i, record);
     failures += record.hasError();
     benchmark::DoNotOptimize(record.value());
-    if (++i == FORMULA_COUNT) i = 0;
+    if (++i == EVAL_COUNT) i = 0;
   }
   const std::uint64_t after = bench::allocationCount();
   state.counters["allocs/eval"] =
@@ -143,12 +167,12 @@ BENCHMARK(BM_eval_formulas);
 void BM_muparser_formulas(benchmark::State& state) {
   mu::Parser parser;
   std::vector<std::string> expressions;
-  for (const auto& f : FORMULAS) expressions.emplace_back(f.muparser);
+  for (std::size_t i = 0; i < EVAL_COUNT; ++i) expressions.emplace_back(evalFormula(i).muparser);
   std::size_t i = 0;
   for (auto _ : state) {
     parser.SetExpr(expressions[i]);
     benchmark::DoNotOptimize(parser.Eval());
-    if (++i == FORMULA_COUNT) i = 0;
+    if (++i == EVAL_COUNT) i = 0;
   }
 }
 BENCHMARK(BM_muparser_formulas);

@@ -25,7 +25,7 @@
 #include "calculator/ui/controls/Caret.h"
 #include "calculator/ui/controls/Display.h"
 #include "calculator/ui/controls/FormulaEditor.h"
-#include "calculator/ui/controls/FormulaTokenListItemRenderer.h"
+#include "calculator/ui/controls/FormulaRenderer.h"
 #include "calculator/ui/controls/Keypad.h"
 #include "calculator/ui/popups/PopUpController.h"
 #include "io/MemoryStorageService.h"
@@ -51,8 +51,8 @@ void installLook() {
   static const QString insertCaret = QStringLiteral("▏");
   StyleProviders::forClass<kit::Label>().setDefaultStyleFunction(
       [](kit::Control& c) { static_cast<kit::Label&>(c).setTextFormat(text); });
-  StyleProviders::forClass<FormulaTokenListItemRenderer>().setDefaultStyleFunction(
-      [](kit::Control& c) { static_cast<kit::Label&>(c).setTextFormat(cell); });
+  StyleProviders::forClass<FormulaRenderer>().setDefaultStyleFunction(
+      [](kit::Control& c) { static_cast<FormulaRenderer&>(c).setCellTextFormat(QString(), cell); });
   StyleProviders::forClass<Caret>().setFunctionForStyleName(Caret::STYLE_NAME_INSERT, [](kit::Control& c) {
     auto& label = static_cast<kit::Label&>(c);
     label.setTextFormat(caretText);

@@ -13,8 +13,6 @@ set(ABACOR_VIEWS_FILES
     calculator/ui/controls/FormulaEditor.h
     calculator/ui/controls/FormulaRenderer.cpp
     calculator/ui/controls/FormulaRenderer.h
-    calculator/ui/controls/FormulaTokenListItemRenderer.cpp
-    calculator/ui/controls/FormulaTokenListItemRenderer.h
     calculator/ui/controls/HardwareKeyMap.cpp
     calculator/ui/controls/HardwareKeyMap.h
     calculator/ui/controls/Keypad.cpp

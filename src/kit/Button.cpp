@@ -139,6 +139,12 @@ bool Button::touch(const Touch& t) {
       if (t.id != touchId_) return true;
       setDown(isInside(t.position));
       return true;
+    case TouchPhase::Cancelled:
+      if (t.id != touchId_) return true;
+      touchId_ = -1;
+      longPressTimer_.stop();
+      setDown(false);
+      return true;
     case TouchPhase::Ended: {
       if (t.id != touchId_) return true;
       touchId_ = -1;

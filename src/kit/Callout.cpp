@@ -88,9 +88,10 @@ void Callout::setContent(QWidget* content) {
   invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
-void Callout::setOrigin(QWidget* origin) {
+void Callout::setOrigin(QWidget* origin, const QRect& area) {
   if (origin_) origin_->removeEventFilter(this);
   origin_ = origin;
+  originArea_ = area;
   watch(origin);
   invalidate(INVALIDATION_FLAG_LAYOUT);
 }
@@ -162,7 +163,10 @@ void Callout::draw() {
   saveMeasurements(std::ceil(bw), std::ceil(bh));
   if (root == nullptr) return;
 
-  const QRectF o = origin_ ? QRectF(QPointF(origin_->mapTo(root, QPoint(0, 0))), QSizeF(origin_->size()))
+  const QRect area = originArea_.isEmpty() || !origin_
+                         ? QRect(QPoint(0, 0), origin_ ? origin_->size() : QSize())
+                         : originArea_;
+  const QRectF o = origin_ ? QRectF(QPointF(origin_->mapTo(root, area.topLeft())), QSizeF(area.size()))
                            : QRectF(stage.center(), QSizeF(0, 0));
   auto need = [&](CalloutPosition p) {
     QSizeF a = arrowSize(facing(p));

@@ -49,8 +49,11 @@ class Callout : public Control {
   // The content is owned by the callout (the previous one is deleted).
   void setContent(QWidget* content);
   QWidget* content() const { return content_; }
-  void setOrigin(QWidget* origin);
+  // The callout points at the area of the origin (its coordinates; empty: the whole widget),
+  // e.g. one item that the origin paints among many.
+  void setOrigin(QWidget* origin, const QRect& area = QRect());
   QWidget* origin() const { return origin_; }
+  const QRect& originArea() const { return originArea_; }
   unsigned supportedPositions() const { return positions_; }
   void setSupportedPositions(unsigned positions);
   // The side of the origin the callout is on now (CALLOUT_BOTTOM: below it).
@@ -92,6 +95,7 @@ class Callout : public Control {
 
   QPointer<QWidget> content_;
   QPointer<QWidget> origin_;
+  QRect originArea_;
   QPointer<PopUpManager> popUps_;
   unsigned positions_ = CALLOUT_ANY;
   CalloutPosition current_ = CALLOUT_BOTTOM;

@@ -253,6 +253,45 @@ bool Control::touch(const Touch&) {
   return false;
 }
 
+bool Control::interceptTouch(const Touch&) {
+  return false;
+}
+
+bool Control::deliverTouch(const Touch& t) {
+  if (captor_ && t.id == captorTouchId_) {
+    Touch mapped = t;
+    mapped.position = captor_->mapFromGlobal(t.globalPosition);
+    QPointer<Control> captor = captor_;
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) {
+      captor_ = nullptr;
+      captorTouchId_ = -1;
+    }
+    captor->touch(mapped);
+    return true;
+  }
+  QPointer<Control> alive(this);
+  if (!touch(t)) return false;
+  // The touch may have closed or moved this control: the ancestors are those it has now.
+  for (QWidget* w = alive ? parentWidget() : nullptr; alive && w != nullptr && !w->isWindow();
+       w = w->parentWidget()) {
+    auto* ancestor = qobject_cast<Control*>(w);
+    if (ancestor == nullptr) continue;
+    Touch mapped = t;
+    mapped.position = ancestor->mapFromGlobal(t.globalPosition);
+    if (!ancestor->interceptTouch(mapped)) continue;
+    Touch cancel = t;
+    cancel.phase = TouchPhase::Cancelled;
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled) {
+      captor_ = ancestor;
+      captorTouchId_ = t.id;
+    }
+    touch(cancel);
+    ancestor->touch(mapped);
+    break;
+  }
+  return true;
+}
+
 bool Control::saveMeasurements(double width, double height, double minW, double minH) {
   bool changed = differs(width, measuredWidth_) || differs(height, measuredHeight_) ||
                  differs(minW, measuredMinWidth_) || differs(minH, measuredMinHeight_);
@@ -309,7 +348,7 @@ bool Control::mouseEvent(QEvent* event) {
     mouseDown_ = false;
     t.phase = TouchPhase::Ended;
   }
-  bool handled = touch(t);
+  bool handled = deliverTouch(t);
   if (!handled && t.phase == TouchPhase::Began) mouseDown_ = false;
   event->setAccepted(handled);
   return handled;
@@ -323,7 +362,7 @@ bool Control::touchScreenEvent(QEvent* event) {
                        : p.state() == QEventPoint::Released ? TouchPhase::Ended
                                                             : TouchPhase::Moved;
     if (p.state() == QEventPoint::Stationary) continue;
-    handled = touch(Touch{p.id() + 1, phase, p.position(), p.globalPosition()}) || handled;
+    handled = deliverTouch(Touch{p.id() + 1, phase, p.position(), p.globalPosition()}) || handled;
   }
   event->setAccepted(handled || event->type() != QEvent::TouchBegin);
   return handled;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QSizeF>
 #include <QStringList>
 #include <QWidget>
@@ -35,9 +36,13 @@ class IStyleProvider;
 // the parent control's layout.
 //
 // Touches: mouse (left button) and touch-screen events become touch() calls; a control that
-// does not handle touches leaves them to its parent (Qt's propagation). touchBounds() is the
-// control's rectangle grown around its centre to the minimum touch size; hitTest() finds the
-// topmost control whose touch bounds contain a point.
+// does not handle touches leaves them to its parent (Qt's propagation). The control ancestors
+// of a control that handles a touch watch it through interceptTouch() (positions in their own
+// coordinates), as touch kits let a scroller see a drag that begins on a child: the first that
+// returns true takes the touch over; the control gets Cancelled and the ancestor's touch()
+// receives the rest of it. touchBounds() is the control's rectangle grown around its centre to
+// the minimum touch size; hitTest() finds the topmost control whose touch bounds contain a
+// point.
 class Control : public QWidget {
   Q_OBJECT
 
@@ -149,6 +154,8 @@ class Control : public QWidget {
   virtual void draw() {}
   // Handles a touch; return false to leave it to the parent.
   virtual bool touch(const Touch& touch);
+  // Sees a touch that a descendant handles; true takes it over from here on (default: never).
+  virtual bool interceptTouch(const Touch& touch);
   // Stores what draw() measured; true when it changed (the parent's layout is invalidated).
   bool saveMeasurements(double width, double height, double minWidth = 0, double minHeight = 0);
 
@@ -164,6 +171,8 @@ class Control : public QWidget {
   static void styleFirstTime(QWidget* widget);
   bool mouseEvent(QEvent* event);
   bool touchScreenEvent(QEvent* event);
+  // touch() here, or at the ancestor that took the touch over; offers it to the ancestors.
+  bool deliverTouch(const Touch& touch);
 
   QStringList styleNames_;
   IStyleProvider* ownProvider_ = nullptr;
@@ -193,6 +202,9 @@ class Control : public QWidget {
   bool includeInLayout_ = true;
   bool touchable_ = true;
   bool mouseDown_ = false;
+  // The ancestor that took over the touch of this id (one at a time).
+  QPointer<Control> captor_;
+  int captorTouchId_ = -1;
 };
 
 // The topmost touchable control under a point of root (root's coordinates) by touch bounds,

@@ -173,6 +173,7 @@ void ScrollContainer::tick() {
 
 void ScrollContainer::finishScroll() {
   stopScrolling();
+  setPosition(clamp(snapPosition(position_)));
   if (barMode_ == ScrollBarDisplayMode::Float) hideBars_.start(500);
   emit scrollCompleted();
 }
@@ -201,6 +202,7 @@ void ScrollContainer::throwWith(QPointF v) {
              scrollsVertically() ? throwAxis(position_.y(), v.y(), 0, maxVerticalScrollPosition(), ty)
                                  : position_.y());
   double duration = std::max(tx, ty);
+  to = clamp(snapPosition(to));
   if (duration < FRAME_MS || to == position_) {
     finishScroll();
     return;
@@ -222,41 +224,71 @@ QPointF ScrollContainer::velocity() const {
   return {};
 }
 
+void ScrollContainer::beginTouch(const Touch& t) {
+  touchId_ = t.id;
+  stopScrolling();
+  dragging_ = false;
+  touchStart_ = t.globalPosition;
+  positionAtTouch_ = position_;
+  samples_.clear();
+  samples_.emplace_back(touchClock_.elapsed(), t.globalPosition);
+}
+
+bool ScrollContainer::followTouch(const Touch& t) {
+  samples_.emplace_back(touchClock_.elapsed(), t.globalPosition);
+  while (samples_.size() > 2 && samples_.back().first - samples_.front().first > 200) samples_.pop_front();
+  QPointF delta = t.globalPosition - touchStart_;
+  if (!dragging_) {
+    bool h = scrollsHorizontally() && std::abs(delta.x()) > dragThreshold_;
+    bool v = scrollsVertically() && std::abs(delta.y()) > dragThreshold_;
+    if (!h && !v) return false;
+    dragging_ = true;
+    touchStart_ = t.globalPosition;
+    positionAtTouch_ = position_;
+    hideBars_.stop();
+    invalidate(INVALIDATION_FLAG_SCROLL);
+    emit dragStarted();
+    return true;
+  }
+  QPointF next(scrollsHorizontally() ? positionAtTouch_.x() - delta.x() : position_.x(),
+               scrollsVertically() ? positionAtTouch_.y() - delta.y() : position_.y());
+  setPosition(clamp(next));
+  return true;
+}
+
+// A touch of a control in the content: followed from its start, taken over as a drag.
+bool ScrollContainer::interceptTouch(const Touch& t) {
+  switch (t.phase) {
+    case TouchPhase::Began:
+      if (touchId_ < 0) beginTouch(t);
+      return false;
+    case TouchPhase::Moved:
+      return t.id == touchId_ && followTouch(t);
+    case TouchPhase::Ended:
+    case TouchPhase::Cancelled:
+      if (t.id == touchId_) touchId_ = -1;
+      return false;
+  }
+  return false;
+}
+
 bool ScrollContainer::touch(const Touch& t) {
   switch (t.phase) {
     case TouchPhase::Began:
-      if (touchId_ >= 0) return true;
-      touchId_ = t.id;
-      stopScrolling();
-      dragging_ = false;
-      touchStart_ = t.globalPosition;
-      positionAtTouch_ = position_;
-      samples_.clear();
-      samples_.emplace_back(touchClock_.elapsed(), t.globalPosition);
+      if (touchId_ < 0) beginTouch(t);
       return true;
-    case TouchPhase::Moved: {
+    case TouchPhase::Moved:
+      if (t.id == touchId_) followTouch(t);
+      return true;
+    case TouchPhase::Cancelled:
       if (t.id != touchId_) return true;
-      samples_.emplace_back(touchClock_.elapsed(), t.globalPosition);
-      while (samples_.size() > 2 && samples_.back().first - samples_.front().first > 200)
-        samples_.pop_front();
-      QPointF delta = t.globalPosition - touchStart_;
-      if (!dragging_) {
-        bool h = scrollsHorizontally() && std::abs(delta.x()) > DRAG_THRESHOLD;
-        bool v = scrollsVertically() && std::abs(delta.y()) > DRAG_THRESHOLD;
-        if (!h && !v) return true;
-        dragging_ = true;
-        touchStart_ = t.globalPosition;
-        positionAtTouch_ = position_;
-        hideBars_.stop();
-        invalidate(INVALIDATION_FLAG_SCROLL);
-        emit dragStarted();
-        return true;
+      touchId_ = -1;
+      if (dragging_) {
+        dragging_ = false;
+        emit dragEnded();
+        finishScroll();
       }
-      QPointF next(scrollsHorizontally() ? positionAtTouch_.x() - delta.x() : position_.x(),
-                   scrollsVertically() ? positionAtTouch_.y() - delta.y() : position_.y());
-      setPosition(clamp(next));
       return true;
-    }
     case TouchPhase::Ended:
       if (t.id != touchId_) return true;
       touchId_ = -1;
@@ -284,7 +316,7 @@ void ScrollContainer::wheelEvent(QWheelEvent* event) {
     next.rx() -= steps.x();
     next.ry() -= steps.y();
   }
-  next = clamp(next);
+  next = clamp(snapPosition(clamp(next)));
   if (next == position_) {
     event->ignore();
     return;
@@ -306,8 +338,8 @@ void ScrollContainer::draw() {
     QSizeF pref = preferredSizeOf(content_);
     size = QSizeF(hPolicy_ == ScrollPolicy::Off ? innerW : std::max(pref.width(), innerW),
                   vPolicy_ == ScrollPolicy::Off ? innerH : std::max(pref.height(), innerH));
-    saveMeasurements(std::ceil(pref.width() + padding_.left + padding_.right),
-                     std::ceil(pref.height() + padding_.top + padding_.bottom));
+    const QSizeF measured = measure(pref);
+    saveMeasurements(measured.width(), measured.height());
   }
   contentSize_ = size;
   position_ = clamp(position_);
@@ -318,23 +350,32 @@ void ScrollContainer::draw() {
   updateBars();
 }
 
+QSizeF ScrollContainer::measure(QSizeF content) const {
+  return {std::ceil(content.width() + padding_.left + padding_.right),
+          std::ceil(content.height() + padding_.top + padding_.bottom)};
+}
+
+// A horizontal bar spans the inner width (between the paddings), a vertical one the height.
 void ScrollContainer::updateBars() {
   const bool active = animating_ || dragging_ || hideBars_.isActive();
-  auto place = [&](SimpleScrollBar* bar, bool scrolls, double max, double page, double value,
-                   bool horizontal) {
-    bool show = barMode_ != ScrollBarDisplayMode::None && scrolls && max > 0 &&
-                (barMode_ == ScrollBarDisplayMode::FixedFloat || active);
-    bar->setVisible(show);
+  auto place = [&](SimpleScrollBar* bar, ScrollPolicy policy, bool scrolls, double max, double page,
+                   double value, bool horizontal) {
+    bool show = (barMode_ == ScrollBarDisplayMode::Fixed && policy != ScrollPolicy::Off) ||
+                (barMode_ != ScrollBarDisplayMode::None && scrolls && max > 0 &&
+                 (barMode_ == ScrollBarDisplayMode::FixedFloat || active));
+    if (bar->isHidden() == show) bar->setVisible(show);
     if (!show) return;
-    bar->setRange(0, max, page);
-    bar->setValue(value);
+    if (bar->maximum() != max || bar->page() != page) bar->setRange(0, max, page);
+    if (bar->value() != value) bar->setValue(value);
     QSizeF s = preferredSizeOf(bar);
-    setLayoutGeometry(bar, horizontal ? QRectF(0, height() - s.height(), width(), s.height())
+    const double innerW = std::max(0.0, width() - padding_.left - padding_.right);
+    setLayoutGeometry(bar, horizontal ? QRectF(padding_.left, height() - s.height(), innerW, s.height())
                                       : QRectF(width() - s.width(), 0, s.width(), height()));
     bar->raise();
   };
-  place(hBar_, scrollsHorizontally(), maxHorizontalScrollPosition(), width(), position_.x(), true);
-  place(vBar_, scrollsVertically(), maxVerticalScrollPosition(), height(), position_.y(), false);
+  const double innerW = std::max(0.0, width() - padding_.left - padding_.right);
+  place(hBar_, hPolicy_, scrollsHorizontally(), maxHorizontalScrollPosition(), innerW, position_.x(), true);
+  place(vBar_, vPolicy_, scrollsVertically(), maxVerticalScrollPosition(), height(), position_.y(), false);
 }
 
 }  // namespace abacor::kit

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -14,7 +15,9 @@
 namespace abacor::kit {
 
 enum class ScrollPolicy { Auto, On, Off };
-enum class ScrollBarDisplayMode { Float, FixedFloat, None };
+// Float: while scrolling (and shortly after); FixedFloat: whenever the content scrolls; Fixed:
+// always, the thumb filling the track when nothing scrolls.
+enum class ScrollBarDisplayMode { Float, FixedFloat, Fixed, None };
 
 // A view onto a content widget larger than itself, scrolled by dragging, by kinetic throws, by
 // the mouse wheel and from code, with floating simple scroll bars over the content.
@@ -24,10 +27,16 @@ enum class ScrollBarDisplayMode { Float, FixedFloat, None };
 // is placed at (padding.left - x, padding.top - y) in its preferred size (at least the inner
 // size across a direction that does not scroll).
 //
-// Drag: a touch that moves more than DRAG_THRESHOLD px in a direction that scrolls becomes a
-// drag (dragStarted()); the content follows the finger within the bounds. Its end emits
+// Drag: a touch that moves more than dragThreshold px (default DRAG_THRESHOLD) in a direction
+// that scrolls becomes a drag (dragStarted()); the content follows the finger within the
+// bounds. A touch that begins on a control of the content (a cell, a button) goes to it, and the
+// container takes it over once it passes the threshold (Control::interceptTouch). Its end emits
 // dragEnded(); then, when the finger moved fast enough (over MIN_THROW_VELOCITY px/ms over the
 // last 100 ms), a throw runs, else scrollCompleted() follows at once.
+//
+// Snapping: snapPosition() (a subclass's hook; default: none) moves a throw's target, and a
+// position where a drag, a wheel step or an animation ends, to where the content may rest
+// (whole columns of a text line, say).
 //
 // Throw: the speed v decays by decelerationRate per millisecond (default 0.998; 0.99 stops
 // sooner), so the throw goes v / -ln(rate) px and lasts until the speed is under
@@ -37,7 +46,7 @@ enum class ScrollBarDisplayMode { Float, FixedFloat, None };
 // the content is now), e.g. to snap to whole columns. scrollCompleted() is emitted when an
 // animation ends; a new touch stops it (without the notification).
 //
-// Wheel: each 120 units of angle scroll wheelScrollStep px; with
+// Wheel: each 120 units of angle scroll wheelScrollStep px (then snapped); with
 // setVerticalWheelScrollsHorizontally(true) the vertical wheel scrolls horizontally (down =
 // toward the end).
 //
@@ -83,6 +92,8 @@ class ScrollContainer : public Control {
 
   double decelerationRate() const { return decelerationRate_; }
   void setDecelerationRate(double rate);
+  double dragThreshold() const { return dragThreshold_; }
+  void setDragThreshold(double px) { dragThreshold_ = std::max(0.0, px); }
   double wheelScrollStep() const { return wheelStep_; }
   void setWheelScrollStep(double px) { wheelStep_ = px; }
   void setVerticalWheelScrollsHorizontally(bool horizontal) { wheelHorizontal_ = horizontal; }
@@ -104,7 +115,13 @@ class ScrollContainer : public Control {
  protected:
   void draw() override;
   bool touch(const Touch& touch) override;
+  bool interceptTouch(const Touch& touch) override;
   void wheelEvent(QWheelEvent* event) override;
+  // Where the content may rest near a position (already within the bounds); default: there.
+  virtual QPointF snapPosition(QPointF position) const { return position; }
+  // The size the container asks for, from its content's preferred size (default: that size
+  // and the paddings).
+  virtual QSizeF measure(QSizeF contentSize) const;
 
  private:
   struct Animation {
@@ -126,6 +143,9 @@ class ScrollContainer : public Control {
   QPointF velocity() const;
   void updateBars();
   void swapStyleName(Control* c, QString& current, const QString& next);
+  void beginTouch(const Touch& t);
+  // Follows a moving touch; true when it is (or has just become) a drag.
+  bool followTouch(const Touch& t);
 
   QPointer<QWidget> content_;
   Padding padding_;
@@ -134,6 +154,7 @@ class ScrollContainer : public Control {
   QPointF position_;
   QSizeF contentSize_;
   double decelerationRate_ = 0.998;
+  double dragThreshold_ = DRAG_THRESHOLD;
   double wheelStep_ = 16;
   bool wheelHorizontal_ = false;
   ScrollBarDisplayMode barMode_ = ScrollBarDisplayMode::Float;

@@ -160,6 +160,7 @@ bool Slider::touch(const Touch& t) {
       return true;
     }
     case TouchPhase::Ended:
+    case TouchPhase::Cancelled:
       if (t.id == touchId_) touchId_ = -1;
       return true;
   }

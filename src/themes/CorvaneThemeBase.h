@@ -72,6 +72,9 @@ class CorvaneThemeBase : public ThemeBase {
   int calloutStagePadding = 0;
   int calloutArrowGap = 0;
   int scrollBarGutterSize = 0;
+  // How far (px, unscaled: a pointer's jitter does not grow with the design) a touch moves
+  // before a scroll container takes it as a drag; every container of the theme uses it.
+  double scrollDragThreshold = 8;
   int wideControlSize = 0;
 
   // Font sizes from the style table, scaled.

@@ -137,6 +137,7 @@ void CorvaneThemeBase::setTextCalloutStyles(kit::TextCallout& callout) {
 
 void CorvaneThemeBase::setScrollContainerStyles(kit::ScrollContainer& container) {
   container.setScrollBarDisplayMode(kit::ScrollBarDisplayMode::Float);
+  container.setDragThreshold(scrollDragThreshold);
 }
 
 void CorvaneThemeBase::setSimpleScrollBarStyles(kit::SimpleScrollBar& bar) {

@@ -102,17 +102,12 @@ class RootViewSoak : public testing::Test {
     FormulaEditor* editor = main.display()->formulaEditor();
     FormulaRenderer* row = editor->renderer();
     int tokens = model.numTokens();
-    for (int i = 0; i <= tokens; ++i) {
-      auto* cell = row->getRendererAt(i);
-      ASSERT_TRUE(cell != nullptr && cell->isVisibleTo(row))
-          << "cell " << i << " of " << tokens << " at " << event;
-    }
-    auto* surplus = row->getRendererAt(tokens + 1);
-    ASSERT_TRUE(surplus == nullptr || !surplus->isVisibleTo(row)) << "extra cell at " << event;
+    for (int i = 0; i <= tokens; ++i)
+      ASSERT_TRUE(row->getTokenBounds(i).has_value()) << "cell " << i << " of " << tokens << " at " << event;
+    ASSERT_FALSE(row->getTokenBounds(tokens + 1).has_value()) << "extra cell at " << event;
     if (viewModel.isEditable() && viewModel.displayState() == &DisplayState::INPUT) {
-      auto* cell = row->getRendererAt(viewModel.caretIndex());
       int caretX = editor->caret()->mapTo(editor, QPoint(0, 0)).x();
-      int cellX = cell->mapTo(editor, QPoint(0, 0)).x();
+      int cellX = row->mapTo(editor, row->getTokenBounds(viewModel.caretIndex())->topLeft()).x();
       ASSERT_LE(std::abs(caretX - cellX), 1) << "caret at " << viewModel.caretIndex() << ", event " << event;
     }
     bool calloutOpen = main.popUpController().formulaErrorCalloutController().callout() != nullptr;

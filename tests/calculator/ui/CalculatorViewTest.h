@@ -41,10 +41,10 @@ inline void installTestLook() {
     static_cast<kit::Label&>(c).setTextFormat(
         kit::TextFormat(kit::FontLibrary::FAMILY, 16, QColor(0x586e75)));
   });
-  auto& cells = StyleProviders::forClass<FormulaTokenListItemRenderer>();
+  auto& cells = StyleProviders::forClass<FormulaRenderer>();
   cells.setDefaultStyleFunction([](kit::Control& c) {
-    static_cast<kit::Label&>(c).setTextFormat(
-        kit::TextFormat(kit::FontLibrary::FAMILY, 20, QColor(0x268bd2)));
+    static_cast<FormulaRenderer&>(c).setCellTextFormat(
+        QString(), kit::TextFormat(kit::FontLibrary::FAMILY, 20, QColor(0x268bd2)));
   });
   auto& caret = StyleProviders::forClass<Caret>();
   caret.setDefaultStyleFunction([](kit::Control& c) {
@@ -162,8 +162,13 @@ class CalculatorViewTest : public kit::test::UiTest {
   QString shownFormula() {
     QString out;
     for (std::size_t i = 0; i <= row().tokenCount(); ++i)
-      out += row().getRendererAt(static_cast<int>(i))->text();
+      out += row().cellAt(static_cast<int>(i))->look->text;
     return out;
+  }
+  // A point of the row at a column of a cell, half way down.
+  QPoint cellPoint(int index, double column = 0.5) {
+    const QRect cell = *row().getTokenBounds(index);
+    return {cell.x() + static_cast<int>(column * row().characterWidth()), cell.height() / 2};
   }
 };
 

@@ -112,12 +112,28 @@ TEST_F(FormulaEditorTest, ATapOnACellMovesTheCaretThroughTheDisplayController) {
   open();
   type("x7,8)");  // max ( 7 , 8 )
   ASSERT_EQ(shownFormula(), "max(7,8) ");
-  kit::test::tap(row().getRendererAt(0), QPoint(3 * c() - 1, 2));  // never after "max" …
+  kit::test::tap(&row(), cellPoint(0, 3 - 1.0 / c()));  // never after "max" …
   settle();
   EXPECT_EQ(vm().caretIndex(), 0);
-  kit::test::tap(row().getRendererAt(1), QPoint(1, 2));  // … and before "(" means after it
+  kit::test::tap(&row(), cellPoint(1, 0.1));  // … and before "(" means after it
   settle();
   EXPECT_EQ(vm().caretIndex(), 2);
+}
+
+// Keys and a tap in one batch of events, before any frame: the tap lands where the old
+// formula's cells were drawn, and reaches the caret as a place of the new formula.
+TEST_F(FormulaEditorTest, ATapInTheSameBatchAsTheKeysReadsTheNewFormula) {
+  open();
+  type("1+2+3+4+5+6+7+8+9");
+  const QPoint oldCell = cellPoint(12);
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  QTest::keyClick(window.get(), Qt::Key_1);
+  kit::test::tap(&row(), oldCell);
+  settle();
+  EXPECT_EQ(vm().displayState(), &DisplayState::INPUT);
+  EXPECT_EQ(shownFormula(), "1 ");
+  EXPECT_EQ(vm().caretIndex(), 1);  // right of the last cell: the end
+  EXPECT_EQ(caretX(), cellX(1));
 }
 
 class LongFormulaTest : public FormulaEditorTest {
@@ -152,6 +168,22 @@ TEST_F(LongFormulaTest, AThrowEndsOnAWholeColumn) {
     EXPECT_EQ(s, static_cast<int>(s));
   }
   EXPECT_EQ(vm().caretIndex(), 0);  // a drag is no tap
+}
+
+// A drag that begins on a cell goes to the cell first, then to the editor once it passes the
+// threshold: the line scrolls and the caret stays.
+TEST_F(LongFormulaTest, ADragThatBeginsOnACellScrollsTheLine) {
+  key(Qt::Key_Home);
+  editor().setHorizontalScrollPosition(10 * c());
+  const QPoint start = cellPoint(row().cellIndexAt(15 * c()));
+  QTest::mousePress(&row(), Qt::LeftButton, Qt::NoModifier, start);
+  for (int i = 1; i <= 8; ++i) QTest::mouseMove(&row(), start + QPoint(-8 * i, 0), 5);
+  QTest::mouseRelease(&row(), Qt::LeftButton, Qt::NoModifier, start + QPoint(-64, 0));
+  QTRY_VERIFY(!editor().isScrolling());
+  settle();
+  EXPECT_GT(editor().horizontalScrollPosition(), 10 * c() + 40);
+  EXPECT_EQ(static_cast<int>(editor().horizontalScrollPosition()) % c(), 0);
+  EXPECT_EQ(vm().caretIndex(), 0);
 }
 
 TEST_F(LongFormulaTest, TheWheelScrollsHorizontally) {

@@ -1,5 +1,7 @@
+#include <QPaintEvent>
 #include <QSignalSpy>
 
+#include "calculator/display/FormulaTokenCellText.h"
 #include "calculator/math/tokens/FormulaTokenFactory.h"
 #include "calculator/math/tokens/FormulaTokenList.h"
 #include "calculator/math/tokens/MathTokenCache.h"
@@ -8,7 +10,7 @@
 namespace abacor::test {
 namespace {
 
-using Cell = FormulaTokenListItemRenderer;
+using CellText = FormulaTokenCellText;
 
 class FormulaRendererTest : public kit::test::UiTest {
  protected:
@@ -33,14 +35,20 @@ class FormulaRendererTest : public kit::test::UiTest {
     kit::validateNow();
   }
   int c() const { return row->characterWidth(); }
+  QString text(int index) const { return row->cellAt(index)->look->text; }
+  QString styleName(int index) const { return row->cellAt(index)->look->styleName; }
+  // A point of the row at a column of a cell.
+  QPoint at(int index, double column) const {
+    return {row->getTokenBounds(index)->x() + static_cast<int>(column * c()), row->height() / 2};
+  }
 };
 
 TEST_F(FormulaRendererTest, CellsAreWholeColumnsOfTheirLabelsWithATrailingBlank) {
   ASSERT_GT(c(), 0);
   show();
   ASSERT_EQ(row->tokenCount(), 0u);
-  EXPECT_EQ(row->getTokenBounds(0), QRect(0, 0, c(), row->getRendererAt(0)->height()));
-  EXPECT_EQ(row->getRendererAt(0)->text(), " ");
+  EXPECT_EQ(row->getTokenBounds(0), QRect(0, 0, c(), row->height()));
+  EXPECT_EQ(text(0), " ");
 
   add(cache.getNumberCharToken("2"));
   add(cache.getOperatorToken(MathToken::FUN_JUXTA, "arcsinh"));
@@ -55,50 +63,71 @@ TEST_F(FormulaRendererTest, CellsAreWholeColumnsOfTheirLabelsWithATrailingBlank)
     EXPECT_EQ(row->getTokenBounds(i)->width(), widths[i] * c()) << i;
     x += widths[i] * c();
   }
-  EXPECT_EQ(row->getRendererAt(3)->syntaxStyleName(), Cell::SYNTAX_STYLE_NAME_MISMATCHED_BRACKET);
+  EXPECT_EQ(styleName(3), CellText::SYNTAX_STYLE_NAME_MISMATCHED_BRACKET);
   EXPECT_FALSE(row->getTokenBounds(5));
   EXPECT_FALSE(row->getTokenBounds(-1));
-  EXPECT_EQ(row->getRendererAt(-1), nullptr);
+  EXPECT_EQ(row->cellAt(-1), nullptr);
 }
 
-TEST_F(FormulaRendererTest, CellsAreReusedAndSurplusOnesHidden) {
+TEST_F(FormulaRendererTest, CellsAreReusedAndSurplusOnesLeaveTheRow) {
   for (int i = 0; i < 5; ++i) add(cache.getNumberCharToken("7"));
   show();
-  Cell* third = row->getRendererAt(2);
+  const FormulaRenderer::Cell* third = row->cellAt(2);
   EXPECT_EQ(row->cellCount(), 6u);
+  const int longWidth = row->preferredSize().width();
 
   FormulaTokenFactory factory;
   tokens.drainTo(factory);
   add(cache.getIdentifierToken(MathToken::CONSTANT, "pi"));
   show();
   EXPECT_EQ(row->cellCount(), 6u);
-  EXPECT_EQ(row->getRendererAt(0)->text(), "π");
-  EXPECT_EQ(row->getRendererAt(0)->syntaxStyleName(), Cell::SYNTAX_STYLE_NAME_CONSTANT);
-  EXPECT_EQ(row->getRendererAt(1)->text(), " ");
-  EXPECT_TRUE(third->isHidden());
-  EXPECT_EQ(row->getRendererAt(2), nullptr);
+  EXPECT_EQ(text(0), "π");
+  EXPECT_EQ(styleName(0), CellText::SYNTAX_STYLE_NAME_CONSTANT);
+  EXPECT_EQ(text(1), " ");
+  EXPECT_EQ(row->cellAt(2), nullptr);
+  EXPECT_EQ(row->preferredSize().width(), 2 * c());
+  EXPECT_LT(row->preferredSize().width(), longWidth);
 
   for (int i = 0; i < 3; ++i) add(cache.getNumberCharToken("1"));
   show();
   EXPECT_EQ(row->cellCount(), 6u);
-  EXPECT_EQ(row->getRendererAt(2), third);
-  EXPECT_FALSE(third->isHidden());
+  EXPECT_EQ(row->cellAt(2), third);
+  EXPECT_EQ(text(2), "1");
 }
 
 TEST_F(FormulaRendererTest, ACellCarriesOneSyntaxStyleAtATime) {
-  Cell cell;
-  cell.setData(nullptr);
-  EXPECT_EQ(cell.text(), "");
-  EXPECT_TRUE(cell.styleNames().isEmpty());
+  EXPECT_EQ(row->lookOf(nullptr).text, "");
+  EXPECT_TRUE(row->lookOf(nullptr).styleName.isEmpty());
   FormulaToken bracket(cache.getMathToken(MathToken::LEFT_PAREN), FormulaToken::MATCHING_BRACKET);
-  cell.setData(&bracket);
-  EXPECT_EQ(cell.styleNames(), QStringList{Cell::SYNTAX_STYLE_NAME_MATCHING_BRACKET});
+  EXPECT_EQ(row->lookOf(&bracket).styleName, CellText::SYNTAX_STYLE_NAME_MATCHING_BRACKET);
   FormulaToken minus(cache.getOperatorToken(MathToken::OPERATOR, "−"), FormulaToken::UNARY_MINUS);
-  cell.setData(&minus);
-  EXPECT_EQ(cell.text(), "-");
-  EXPECT_EQ(cell.styleNames(), QStringList{Cell::SYNTAX_STYLE_NAME_OPERATOR});
-  cell.setData(nullptr);
-  EXPECT_TRUE(cell.styleNames().isEmpty());
+  EXPECT_EQ(row->lookOf(&minus).text, "-");
+  EXPECT_EQ(row->lookOf(&minus).styleName, CellText::SYNTAX_STYLE_NAME_OPERATOR);
+  // The same token with other flags is another look.
+  FormulaToken plain(cache.getMathToken(MathToken::LEFT_PAREN));
+  EXPECT_EQ(row->lookOf(&plain).styleName, CellText::SYNTAX_STYLE_NAME_SPECIAL);
+}
+
+// Only the cells an edit touched repaint: a new token at the end repaints its own cell and the
+// trailing blank, not the row before it.
+TEST_F(FormulaRendererTest, AnEditRepaintsOnlyTheCellsItTouched) {
+  for (int i = 0; i < 20; ++i) add(cache.getNumberCharToken("7"));
+  show();
+  QCoreApplication::processEvents();
+  struct PaintSpy : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+      return false;
+    }
+  } spy;
+  row->installEventFilter(&spy);
+  add(cache.getNumberCharToken("8"));
+  show();
+  QCoreApplication::processEvents();
+  row->removeEventFilter(&spy);
+  ASSERT_FALSE(spy.painted.isEmpty());
+  EXPECT_GE(spy.painted.boundingRect().left(), 20 * c());
 }
 
 // Where a tap on a cell puts the caret: after the token only on the last part of its last
@@ -124,9 +153,7 @@ TEST_F(FormulaRendererTest, TapsPutTheCaretBeforeOrAfterTheToken) {
       {5, 0.5, 5},                               // the trailing blank: the end
   };
   for (const Case& k : cases) {
-    Cell* cell = row->getRendererAt(k.cell);
-    const QPoint at(static_cast<int>(k.column * c()), cell->height() / 2);
-    QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, at(k.cell, k.column));
     ASSERT_EQ(spy.count(), 1) << k.cell << " @ " << k.column;
     EXPECT_EQ(spy.takeFirst().at(0).toInt(), k.caret) << k.cell << " @ " << k.column;
   }
@@ -137,12 +164,11 @@ TEST_F(FormulaRendererTest, ATouchThatEndsOutsideTheCellSendsNothing) {
   add(cache.getNumberCharToken("2"));
   show();
   QSignalSpy spy(row, &FormulaRenderer::triggered);
-  Cell* first = row->getRendererAt(0);
-  QTest::mousePress(first, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-  QTest::mouseRelease(first, Qt::LeftButton, Qt::NoModifier, QPoint(c() + 2, 2));  // over the next cell
+  QTest::mousePress(row, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+  QTest::mouseRelease(row, Qt::LeftButton, Qt::NoModifier, QPoint(c() + 2, 2));  // over the next cell
   EXPECT_EQ(spy.count(), 0);
-  first->setEnabled(false);
-  QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+  row->setEnabled(false);
+  QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
   EXPECT_EQ(spy.count(), 0);
 }
 

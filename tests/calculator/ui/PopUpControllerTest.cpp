@@ -18,17 +18,20 @@ class PopUpControllerTest : public CalculatorViewTest {
   kit::TextCallout* callout() { return popUps->formulaErrorCalloutController().callout(); }
   // The callout's rectangle in the window.
   QRect calloutRect() { return QRect(callout()->mapTo(window.get(), QPoint(0, 0)), callout()->size()); }
-  QRect inWindow(QWidget* w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); }
+  QRect inWindow(QWidget* w, QRect area = QRect()) {
+    if (area.isEmpty()) area = w->rect();
+    return QRect(w->mapTo(window.get(), area.topLeft()), area.size());
+  }
   int openCallouts() {
     int n = 0;
     for (kit::TextCallout* c : window->findChildren<kit::TextCallout*>()) n += c->isVisible() ? 1 : 0;
     return n;
   }
   // The callout opens below the view, its arrow at the view's centre.
-  void expectBelow(QWidget* origin) {
+  void expectBelow(QWidget* origin, QRect area = QRect()) {
     ASSERT_NE(callout(), nullptr);
     EXPECT_EQ(callout()->currentPosition(), kit::CALLOUT_BOTTOM);
-    const QRect view = inWindow(origin);
+    const QRect view = inWindow(origin, area);
     const QRectF body = callout()->bodyRect().translated(calloutRect().topLeft());
     const QRectF arrow = callout()->arrowRect().translated(calloutRect().topLeft());
     EXPECT_GE(body.top(), view.top() + view.height() - 1);
@@ -74,9 +77,10 @@ TEST_F(PopUpControllerTest, TheErrorCalloutSitsBelowTheFaultyTokenUntilTheErrorI
   EXPECT_EQ(callout()->text(), "Mismatched parenthesis");
   const int index = vm().result()->errorIndex();
   ASSERT_EQ(index, 3);
-  QWidget* cell = row().getRendererAt(index);
-  EXPECT_EQ(callout()->origin(), cell);
-  expectBelow(cell);
+  const QRect cell = *row().getTokenBounds(index);
+  EXPECT_EQ(callout()->origin(), &row());
+  EXPECT_EQ(callout()->originArea(), cell);
+  expectBelow(&row(), cell);
 
   // Touches elsewhere keep it open.
   kit::test::tap(display->resultDisplay());
@@ -117,7 +121,8 @@ TEST_F(PopUpControllerTest, TheErrorOfALongFormulaScrollsItsTokenIntoView) {
   EXPECT_EQ(vm().result()->errorIndex(), 0);
   EXPECT_EQ(editor().horizontalScrollPosition(), 0);
   ASSERT_NE(callout(), nullptr);
-  EXPECT_EQ(callout()->origin(), row().getRendererAt(0));
+  EXPECT_EQ(callout()->origin(), &row());
+  EXPECT_EQ(callout()->originArea(), *row().getTokenBounds(0));
 }
 
 TEST_F(PopUpControllerTest, TheReleaseNotesAlertSavesTheStateWhenClosed) {

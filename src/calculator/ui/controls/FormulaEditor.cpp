@@ -1,8 +1,5 @@
 #include "calculator/ui/controls/FormulaEditor.h"
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -24,10 +21,6 @@ namespace {
 
 using Geometry = FormulaEditorGeometry;
 
-// Slower than this (px per ms) a released drag just stops, and a throw ends.
-constexpr double MIN_THROW_SPEED = 0.05;
-constexpr double MIN_THROW_MS = 150;
-constexpr double MAX_THROW_MS = 1500;
 // Columns per wheel notch without a step from the theme.
 constexpr int WHEEL_COLUMNS = 3;
 
@@ -35,41 +28,40 @@ constexpr int WHEEL_COLUMNS = 3;
 
 FormulaEditor::FormulaEditor(Model& model, ViewModel& viewModel, DisplayController& displayController,
                              PopUpController& popUpController, QWidget* parent)
-    : kit::Control(parent),
+    : kit::ScrollContainer(parent),
       model_(model),
       viewModel_(viewModel),
       displayController_(displayController),
       popUpController_(popUpController) {
-  throw_.setEasingCurve(QEasingCurve::OutQuad);
-  connect(&throw_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-    scroll_ = value.toDouble();
-    placeRow();
-  });
-  connect(&throw_, &QVariantAnimation::finished, this, &FormulaEditor::onScrollCompleted);
+  setHorizontalScrollPolicy(kit::ScrollPolicy::Auto);
+  setVerticalScrollPolicy(kit::ScrollPolicy::Off);
+  setVerticalWheelScrollsHorizontally(true);
+  setScrollBarDisplayMode(kit::ScrollBarDisplayMode::Fixed);
+  setCustomHorizontalScrollBarStyleName(QString::fromLatin1(CHILD_STYLE_NAME_SCROLLBAR));
+  horizontalScrollBar()->setCustomThumbStyleName(QString::fromLatin1(CHILD_STYLE_NAME_SCROLLBAR_THUMB));
+  horizontalScrollBar()->setTouchable(false);
 }
 
-FormulaEditor::~FormulaEditor() {
-  if (isInitialized()) qApp->removeEventFilter(this);
-}
+FormulaEditor::~FormulaEditor() = default;
 
 void FormulaEditor::initialize() {
-  viewPort_ = new QWidget(this);
-  renderer_ = new FormulaRenderer(viewPort_);
-  caret_ = new Caret(viewPort_);  // after the row, so drawn over it
-  scrollBar_ = new kit::SimpleScrollBar(Qt::Horizontal, this);
-  scrollBar_->addStyleName(QString::fromLatin1(CHILD_STYLE_NAME_SCROLLBAR));
-  scrollBar_->setCustomThumbStyleName(QString::fromLatin1(CHILD_STYLE_NAME_SCROLLBAR_THUMB));
-  scrollBar_->setTouchable(false);
-  scrollBar_->raise();
-  // Made after the editor may have been shown, so shown explicitly.
-  for (QWidget* w : {viewPort_, static_cast<QWidget*>(renderer_), static_cast<QWidget*>(scrollBar_)})
-    w->show();
+  renderer_ = new FormulaRenderer();
+  caret_ = new Caret(renderer_);  // a child of the row, so drawn over it and scrolled with it
+  setViewPort(renderer_);
+  caret_->show();
+  renderer_->setData(&model_.tokens());
   connect(renderer_, &FormulaRenderer::triggered, this,
           [this](std::int32_t index) { displayController_.moveCaret(index); });
+  // A tap on the editor beside the row (its column paddings).
+  connect(this, &kit::ScrollContainer::tapped, this,
+          [this](QPointF) { displayController_.moveCaret(viewModel_.maxCaretIndex()); });
   using ME = ModelEventType;
   using VE = ViewModelEventType;
-  subscriptions_.on(model_, {ME::TOKENS_CHANGE, ME::TOKEN_FLAGS_CHANGE},
-                    [this] { invalidate(INVALIDATION_FLAG_DATA); });
+  // The row hears of a change at once, so a touch in the same turn reads the current tokens.
+  subscriptions_.on(model_, {ME::TOKENS_CHANGE, ME::TOKEN_FLAGS_CHANGE}, [this] {
+    renderer_->setData(&model_.tokens());
+    invalidate(INVALIDATION_FLAG_DATA);
+  });
   subscriptions_.on(viewModel_, VE::CARET_INDEX_CHANGE,
                     [this] { invalidate(INVALIDATION_FLAG_CARET_POSITION); });
   auto onEditable = [this] {
@@ -86,51 +78,53 @@ void FormulaEditor::initialize() {
   onEditable();
   onInsertMode();
   onDisplayState();
-  qApp->installEventFilter(this);
 }
 
-double FormulaEditor::maxHorizontalScrollPosition() const {
-  if (renderer_ == nullptr || viewPort_ == nullptr) return 0;
-  return std::max(0.0, renderer_->preferredSize().width() - viewPort_->width());
+void FormulaEditor::setWheelStep(double pixels) {
+  wheelStep_ = std::max(0.0, pixels);
+  applyWheelStep();
 }
 
-void FormulaEditor::setHorizontalScrollPosition(double position) {
-  stopScrolling();
-  scroll_ = std::clamp(position, 0.0, maxHorizontalScrollPosition());
-  placeRow();
+void FormulaEditor::applyWheelStep() {
+  const int c = renderer_ != nullptr ? renderer_->characterWidth() : 0;
+  setWheelScrollStep(wheelStep_ > 0 ? wheelStep_ : WHEEL_COLUMNS * std::max(1, c));
 }
 
-void FormulaEditor::setDecelerationRate(double rate) {
-  if (rate > 0 && rate < 1) decelerationRate_ = rate;
+QPointF FormulaEditor::snapPosition(QPointF position) const {
+  if (renderer_ == nullptr) return position;
+  return {Geometry::snapToColumn(position.x(), renderer_->characterWidth(), maxHorizontalScrollPosition()),
+          position.y()};
 }
 
-void FormulaEditor::stopScrolling() {
-  if (isScrolling()) throw_.stop();
+// Ten columns wide, as tall as the row or the caret.
+QSizeF FormulaEditor::measure(QSizeF content) const {
+  const double caretHeight = caret_ != nullptr ? caret_->preferredSize().height() : 0;
+  const int c = renderer_ != nullptr ? renderer_->characterWidth() : 0;
+  return {10.0 * c + padding().left + padding().right, std::ceil(std::max(content.height(), caretHeight))};
 }
 
-// The editor draws nothing itself: its parts repaint where they change.
+// The editor draws nothing itself: the row repaints the cells that change, the caret itself.
 void FormulaEditor::draw() {
-  bool scrollDirty = isInvalid(INVALIDATION_FLAG_SCROLL);
-  if (isInvalid(INVALIDATION_FLAG_SIZE | INVALIDATION_FLAG_LAYOUT | INVALIDATION_FLAG_STYLES)) {
-    alignColumns(scrollDirty);
-    placeContent();
-  }
-  runPass(isInvalid(INVALIDATION_FLAG_DATA), isInvalid(INVALIDATION_FLAG_ERROR_DISPLAY),
-          isInvalid(INVALIDATION_FLAG_CARET_POSITION), scrollDirty);
+  bool scrollDirty = isInvalid(INVALIDATION_FLAG_SCROLL_TARGET);
+  const bool data = isInvalid(INVALIDATION_FLAG_DATA);
+  if (data) stopScrolling();
+  renderer_->layoutCells();
+  caret_->validate();
+  alignColumns(scrollDirty);
+  if (isInvalid(INVALIDATION_FLAG_STYLES)) applyWheelStep();
+  kit::ScrollContainer::draw();
+  runPass(data, isInvalid(INVALIDATION_FLAG_ERROR_DISPLAY), isInvalid(INVALIDATION_FLAG_CARET_POSITION),
+          scrollDirty);
 }
 
 void FormulaEditor::runPass(bool data, bool errorDisplay, bool caretPosition, bool scrollDirty) {
-  if (data) {
-    stopScrolling();
-    renderer_->setData(&model_.tokens());
-    renderer_->layoutCells();
-    placeRow();
-  }
   if (errorDisplay && viewModel_.displayState() == &DisplayState::ERROR) {
-    popUpController_.showFormulaError(errorOrigin());
+    popUpController_.showFormulaError(renderer_, errorArea());
     scrollDirty = true;
   }
-  if (caretPosition) placeCaret(scrollDirty);
+  // New tokens may move the caret's cell; only a caret move scrolls to it.
+  bool ignored = false;
+  if (caretPosition || data) placeCaret(caretPosition ? scrollDirty : ignored);
   if (scrollDirty) scrollToTarget();
 }
 
@@ -138,47 +132,12 @@ void FormulaEditor::alignColumns(bool& scrollDirty) {
   const int c = renderer_->characterWidth();
   if (width() <= 0 || c == 0) return;
   const Geometry::Paddings p = Geometry::columnPaddings(width(), c);
-  if (paddingLeft_ + paddingRight_ == p.left + p.right) return;
-  paddingLeft_ = p.left;
-  paddingRight_ = p.right;
+  kit::Padding padding = this->padding();
+  if (padding.left == p.left && padding.right == p.right) return;
+  padding.left = p.left;
+  padding.right = p.right;
+  setPadding(padding);
   scrollDirty = true;
-}
-
-void FormulaEditor::placeContent() {
-  renderer_->validate();
-  caret_->validate();
-  const double rowHeight = std::max(renderer_->preferredSize().height(), caret_->preferredSize().height());
-  saveMeasurements(10.0 * renderer_->characterWidth() + paddingLeft_ + paddingRight_, std::ceil(rowHeight));
-  const int viewWidth = std::max(0, static_cast<int>(width() - paddingLeft_ - paddingRight_));
-  viewPort_->setGeometry(static_cast<int>(paddingLeft_), 0, viewWidth, height());
-  placeRow();
-}
-
-void FormulaEditor::placeRow() {
-  if (renderer_ == nullptr) return;
-  scroll_ = std::clamp(scroll_, 0.0, maxHorizontalScrollPosition());
-  // Placed as a plain widget: a layout size would make the row lay itself out (and repaint every
-  // cell) each time it grows by a token.
-  const QSizeF row = renderer_->preferredSize();
-  renderer_->setRowHeight(viewPort_->height());
-  const QRect rowRect(static_cast<int>(std::lround(-scroll_)), 0, static_cast<int>(std::ceil(row.width())),
-                      std::max(static_cast<int>(std::ceil(row.height())), viewPort_->height()));
-  if (renderer_->geometry() != rowRect) renderer_->setGeometry(rowRect);
-  const QSizeF caret = caret_->preferredSize();
-  caret_->move(static_cast<int>(std::lround(caretX_ - scroll_)), 0);
-  caret_->resize(static_cast<int>(std::ceil(caret.width())), static_cast<int>(std::ceil(caret.height())));
-  updateScrollBar();
-}
-
-// Floating over the bottom of the line, across the view. The bar lies over the cells, so it is
-// touched only when it shows something new: each repaint of it repaints the cells below.
-void FormulaEditor::updateScrollBar() {
-  const double view = viewPort_->width();
-  const double max = maxHorizontalScrollPosition();
-  if (max != scrollBar_->maximum() || view != scrollBar_->page()) scrollBar_->setRange(0, max, view);
-  if (scroll_ != scrollBar_->value()) scrollBar_->setValue(scroll_);
-  const QSizeF bar = preferredSizeOf(scrollBar_);
-  setLayoutGeometry(scrollBar_, QRectF(paddingLeft_, height() - bar.height(), view, bar.height()));
 }
 
 bool FormulaEditor::caretGuardPasses() const {
@@ -186,32 +145,33 @@ bool FormulaEditor::caretGuardPasses() const {
   return !caret_->isHidden() || index == 0 || index == viewModel_.maxCaretIndex();
 }
 
-QWidget* FormulaEditor::errorOrigin() const {
+QRect FormulaEditor::errorArea() const {
   const std::int32_t index = viewModel_.result() ? viewModel_.result()->errorIndex() : -1;
   if (index >= 0) {
-    if (QWidget* cell = renderer_->getRendererAt(index)) return cell;
+    if (std::optional<QRect> cell = renderer_->getTokenBounds(index)) return *cell;
   }
-  return renderer_;
+  return {};
 }
 
 void FormulaEditor::placeCaret(bool& scrollDirty) {
   if (!caretGuardPasses()) return;
-  renderer_->layoutCells();
   if (std::optional<QRect> bounds = renderer_->getTokenBounds(viewModel_.caretIndex()))
     caretX_ = bounds->left();
-  placeRow();
+  const QSizeF caret = caret_->preferredSize();
+  const QRect rect(static_cast<int>(std::lround(caretX_)), 0, static_cast<int>(std::ceil(caret.width())),
+                   static_cast<int>(std::ceil(caret.height())));
+  if (caret_->geometry() != rect) caret_->setGeometry(rect);
   caret_->updateBlink();
   scrollDirty = true;
 }
 
 void FormulaEditor::scrollToTarget() {
-  renderer_->layoutCells();
   double x = 0;
   double w = 0;
   if (viewModel_.displayState() == &DisplayState::ERROR) {
-    QWidget* origin = errorOrigin();
-    x = origin == renderer_ ? 0 : origin->x();
-    w = origin->width();
+    const QRect area = errorArea();
+    x = area.isEmpty() ? 0 : area.x();
+    w = area.isEmpty() ? renderer_->width() : area.width();
   } else {
     if (!caretGuardPasses()) return;
     if (std::optional<QRect> cell = renderer_->getTokenBounds(viewModel_.caretIndex())) {
@@ -223,135 +183,8 @@ void FormulaEditor::scrollToTarget() {
     }
   }
   const std::optional<double> target = Geometry::scrollTarget(
-      x, w, scroll_, width(), renderer_->characterWidth(), maxHorizontalScrollPosition());
+      x, w, horizontalScrollPosition(), width(), renderer_->characterWidth(), maxHorizontalScrollPosition());
   if (target) setHorizontalScrollPosition(*target);
-}
-
-void FormulaEditor::startThrow(double velocity) {
-  const int c = renderer_->characterWidth();
-  const double max = maxHorizontalScrollPosition();
-  const double decay = -std::log(decelerationRate_);
-  double target = std::clamp(scroll_ - velocity / decay, 0.0, max);
-  // The throw stops on a whole column rather than half-way through a character.
-  if (target != 0) target = Geometry::snapToColumn(target, c, max);
-  if (std::fabs(velocity) < MIN_THROW_SPEED || target == scroll_) {
-    onScrollCompleted();
-    return;
-  }
-  throwTarget_ = target;
-  throw_.stop();
-  // As long as the free throw takes to slow down to the minimum speed.
-  const double ms = std::log(MIN_THROW_SPEED / std::fabs(velocity)) / std::log(decelerationRate_);
-  throw_.setDuration(static_cast<int>(std::clamp(ms, MIN_THROW_MS, MAX_THROW_MS)));
-  throw_.setStartValue(scroll_);
-  throw_.setEndValue(target);
-  throw_.start();
-}
-
-void FormulaEditor::onScrollCompleted() {
-  const double snapped =
-      Geometry::snapToColumn(scroll_, renderer_->characterWidth(), maxHorizontalScrollPosition());
-  if (snapped != scroll_) {
-    scroll_ = snapped;
-    placeRow();
-  }
-  emit scrollCompleted();
-}
-
-bool FormulaEditor::touch(const kit::Touch& touch) {
-  if (!isEnabled()) {
-    touchId_ = -1;
-    return false;
-  }
-  if (touch.phase == kit::TouchPhase::Began) {
-    touchId_ = touch.id;
-    return true;
-  }
-  if (touch.id != touchId_) return false;
-  if (touch.phase == kit::TouchPhase::Ended) {
-    touchId_ = -1;
-    QWidget* root = window();
-    kit::Control* top = kit::hitTest(root, mapTo(root, touch.position));
-    const bool inEditor = top == this || isAncestorOf(top);
-    const bool inRow = top == renderer_ || renderer_->isAncestorOf(top);
-    if (inEditor && !inRow) displayController_.moveCaret(viewModel_.maxCaretIndex());
-  }
-  return true;
-}
-
-bool FormulaEditor::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
-    return false;
-  return handleDrag(watched, event);
-}
-
-// A press on the editor or any of its cells may become a drag: past DRAG_THRESHOLD the moves
-// scroll the row and the release throws it instead of tapping. The filter sees a mouse event
-// once per widget it travels through, so the press is taken once and the rest is idempotent.
-bool FormulaEditor::handleDrag(QObject* watched, QEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget == nullptr || !(widget == this || isAncestorOf(widget)) || !isEnabled()) return false;
-  auto* mouse = static_cast<QMouseEvent*>(event);
-  const double x = mouse->globalPosition().x();
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      if (mouse->button() != Qt::LeftButton || pressed_) return false;
-      stopScrolling();
-      pressed_ = true;
-      dragging_ = false;
-      pressX_ = lastX_ = x;
-      pressScroll_ = scroll_;
-      velocity_ = 0;
-      moveClock_.start();
-      return false;
-    case QEvent::MouseMove: {
-      if (!pressed_) return false;
-      if (!dragging_ && std::fabs(x - pressX_) < DRAG_THRESHOLD) return false;
-      dragging_ = true;
-      const double dt = static_cast<double>(std::max<qint64>(1, moveClock_.restart()));
-      if (x != lastX_) velocity_ = (x - lastX_) / dt;
-      lastX_ = x;
-      scroll_ = std::clamp(pressScroll_ - (x - pressX_), 0.0, maxHorizontalScrollPosition());
-      placeRow();
-      return true;
-    }
-    default: {
-      if (!pressed_ || mouse->button() != Qt::LeftButton) return false;
-      pressed_ = false;
-      if (!dragging_) return false;
-      dragging_ = false;
-      // A pause before the release ends the throw.
-      if (moveClock_.elapsed() > 100) velocity_ = 0;
-      startThrow(velocity_);
-      return true;
-    }
-  }
-}
-
-void FormulaEditor::wheelEvent(QWheelEvent* event) {
-  const QPoint delta = event->angleDelta();
-  const int notches = (delta.x() != 0 ? delta.x() : delta.y()) / 120;
-  if (notches == 0 || renderer_ == nullptr) return;
-  const double step =
-      wheelScrollStep_ > 0 ? wheelScrollStep_ : WHEEL_COLUMNS * std::max(1, renderer_->characterWidth());
-  setHorizontalScrollPosition(scroll_ - notches * step);
-  onScrollCompleted();
-  event->accept();
-}
-
-void FormulaEditor::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-    touchId_ = -1;
-    pressed_ = dragging_ = false;
-  }
-  kit::Control::changeEvent(event);
-}
-
-void FormulaEditor::hideEvent(QHideEvent* event) {
-  touchId_ = -1;
-  pressed_ = dragging_ = false;
-  kit::Control::hideEvent(event);
 }
 
 }  // namespace abacor

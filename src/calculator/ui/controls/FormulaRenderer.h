@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QRect>
+#include <QStaticText>
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "calculator/math/tokens/FormulaToken.h"
-#include "calculator/ui/controls/FormulaTokenListItemRenderer.h"
-#include "kit/LayoutGroup.h"
+#include "kit/Control.h"
+#include "kit/Padding.h"
+#include "kit/TextFormat.h"
+
+class QPainter;
 
 namespace abacor {
 
@@ -16,26 +21,50 @@ class FormulaTokenList;
 
 // The token row of the formula editor: one cell per token of data, then the trailing blank
 // cell (the caret's place after the last token and a touch target), in one line of whole
-// character columns.
+// character columns, painted by this one widget.
 //
 //   data = 2 + sin⁻¹ → cells "2" "+" "sin⁻¹ " " ", widths 1, 1, 6 and 1 × characterWidth
 //
-// Cells are made on demand and reused, never removed: setting data relabels cells 0 … n and
-// hides the surplus ones (they take no room). characterWidth is measured once, at the first
-// validation, from a cell showing the blank token, so the theme's font must be in place then.
+// A cell is a record, not a widget: its token, its look (text, syntax style name and the
+// shaped text, shared by every cell of the same token and flags) and its place. Records are
+// made on demand and reused, never removed: a new data relabels cells 0 … n and leaves the
+// surplus ones out of the row. A validation compares the tokens with the records and repaints
+// only the cells that changed or moved; a paint draws only the cells in the rectangle it is
+// asked for (those in the editor's view port), shaping a text the first time it is shown.
+//
+// Looks come from the theme through the row: a text format for cells without a syntax style
+// name and one per name (FormulaTokenCellText's names), and a cell padding. characterWidth is
+// the blank cell's width: a blank in its format plus the paddings, rounded up.
 //
 // A tap on a cell sends triggered with the caret index (FormulaEditorGeometry::tapCaretIndex):
-// after the token on the last part of its last column, else before it.
-class FormulaRenderer : public kit::LayoutGroup {
+// after the token on the last part of its last column, else before it. A touch is read
+// against the current tokens (the row catches up first), and a tap right of the last cell is
+// a tap on the trailing cell: the end.
+class FormulaRenderer : public kit::Control {
   Q_OBJECT
 
  public:
-  using Cell = FormulaTokenListItemRenderer;
+  // What a cell shows, as Qt strings: the text and the style name (empty for none), and its
+  // text shaped for painting.
+  struct Look {
+    QString text;
+    QString styleName;
+    int format = -1;  // index of the row's text format, -1: the default one
+    QStaticText shaped;
+  };
+  struct Cell {
+    const MathToken* token = nullptr;
+    std::uint32_t flags = 0;
+    const Look* look = nullptr;
+    int x = 0;
+    int width = 0;
+    bool functionWithParen = false;
+  };
 
   explicit FormulaRenderer(QWidget* parent = nullptr);
 
   const FormulaTokenList* data() const { return data_; }
-  // Relabels every cell at once (the list is read, not kept beyond the next call).
+  // The list to show (read at each validation while set; the owner marks it changed here).
   void setData(const FormulaTokenList* tokens);
   // The width of one character in whole pixels; 0 before the first validation.
   int characterWidth() const { return characterWidth_; }
@@ -43,26 +72,40 @@ class FormulaRenderer : public kit::LayoutGroup {
   // The cell's bounds in the row, or none when index > the number of tokens (a negative
   // index, read unsigned, too).
   std::optional<QRect> getTokenBounds(std::int32_t index) const;
-  Cell* getRendererAt(std::int32_t index) const;
-  // Cells made so far (visible or not).
+  // The cell at an index (0 … tokenCount), or null.
+  const Cell* cellAt(std::int32_t index) const;
+  // The index of the cell under x (row coordinates): the trailing cell right of the row.
+  std::int32_t cellIndexAt(double x) const;
+  // Cells made so far (shown or not).
   std::size_t cellCount() const { return cells_.size(); }
   std::size_t tokenCount() const { return tokenCount_; }
-  // The height the cells take (at least their own); NaN: their own.
-  void setRowHeight(double height);
-  // Lays the visible cells out now (the caret needs current bounds).
+  // Brings the cells up to date with the data now (the caret needs current bounds).
   void layoutCells();
 
+  // Set by the theme.
+  void setCellTextFormat(const QString& styleName, const kit::TextFormat& format);
+  const kit::TextFormat& cellTextFormat(const QString& styleName) const;
+  const kit::Padding& cellPadding() const { return cellPadding_; }
+  void setCellPadding(const kit::Padding& padding);
+  double gap() const { return gap_; }
+  void setGap(double gap);
+
   // A cell's look for a token, from the row's cache (the token cache's tokens are shared and
-  // never change, so a look depends on the token and its flags only).
-  const Cell::Look& lookOf(const FormulaToken* token);
+  // never change, so a look depends on the token and its flags only). Fails like
+  // FormulaTokenCellText::of for an unsupported assignment operator.
+  const Look& lookOf(const FormulaToken* token);
+  // The look computed afresh, without the row's formats.
+  static Look lookOfToken(const FormulaToken* token);
 
  signals:
   void triggered(std::int32_t caretIndex);
 
  protected:
-  void initialize() override;
   void draw() override;
-  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool touch(const kit::Touch& touch) override;
+  void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   struct LookKey {
@@ -76,22 +119,27 @@ class FormulaRenderer : public kit::LayoutGroup {
     }
   };
 
-  void placeCells();
-  void measureColumn();
-  Cell* cellAt(std::size_t i);
-  void fill(Cell& cell, const FormulaToken* token, std::int32_t index);
-  void onCellTriggered(Cell* cell, QPointF point);
+  void measureFormats();
+  // Relabels and places the cells; returns the span of the row to repaint (empty: none).
+  QRect updateCells();
+  void paintCell(QPainter& painter, const Cell& cell, int& currentFormat);
+  bool isTapOn(std::int32_t index, const QPointF& point) const;
 
   const FormulaTokenList* data_ = nullptr;
   std::size_t tokenCount_ = 0;
-  std::vector<Cell*> cells_;
+  std::vector<Cell> cells_;
   int characterWidth_ = 0;
-  // The cells' font that characterWidth_ was measured in.
-  QFont columnFont_;
-  double rowHeight_ = kit::UNSET;
+  int lineHeight_ = 0;
+  int rowWidth_ = 0;
+  double gap_ = 0;
+  kit::Padding cellPadding_;
+  kit::TextFormat defaultFormat_;
+  std::vector<std::pair<QString, kit::TextFormat>> formats_;
   FormulaToken blank_;
-  std::unordered_map<LookKey, Cell::Look, LookKeyHash> looks_;
-  Cell::Look noToken_;
+  std::unordered_map<LookKey, Look, LookKeyHash> looks_;
+  Look noToken_;
+  int touchId_ = -1;
+  std::int32_t touchCell_ = -1;
 };
 
 }  // namespace abacor

@@ -100,21 +100,21 @@ void ResultDisplay::draw() {
                    std::ceil(contentHeight));
 }
 
-// A text wider than the digits label is drawn in a smaller font until it fits, as a long
-// result on a pocket calculator's dot display; the theme's size comes back with the next
-// text that fits.
+// A text wider than the digits label is drawn in a smaller font until it fits, on the line
+// of the full-size digits (at the label's bottom); the theme's format comes back with the
+// next text that fits. A format the label has and this did not set is the theme's.
 void ResultDisplay::fitDigits(double width, int columns) {
-  kit::TextFormat format = digitsLabel_->textFormat();
-  const int size = format.font.pixelSize();
-  if (size != fittedPixelSize_) themePixelSize_ = size;
+  const kit::TextFormat& current = digitsLabel_->textFormat();
+  if (current != fittedFormat_) themeFormat_ = current;
   const double needed = static_cast<double>(columns) * characterWidth_;
-  const int fitted = needed <= width
-                         ? themePixelSize_
-                         : std::max(1, static_cast<int>(std::floor(themePixelSize_ * width / needed)));
-  fittedPixelSize_ = fitted;
-  if (fitted == size) return;
-  format.font.setPixelSize(fitted);
-  digitsLabel_->setTextFormat(format);
+  kit::TextFormat fitted = themeFormat_;
+  if (needed > width) {
+    const int size = fitted.font.pixelSize();
+    fitted.font.setPixelSize(std::max(1, static_cast<int>(std::floor(size * width / needed))));
+    fitted.align = Qt::AlignRight | Qt::AlignBottom;
+  }
+  fittedFormat_ = fitted;
+  if (fitted != current) digitsLabel_->setTextFormat(fitted);
 }
 
 void ResultDisplay::showResult() {

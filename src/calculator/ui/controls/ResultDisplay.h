@@ -59,9 +59,9 @@ class ResultDisplay : public kit::LayoutGroup {
   // The fonts of the "x10" and exponent labels that fixLayout measured: only a re-style changes
   // them (the digits font also shrinks to fit a long text).
   QFont measuredFonts_[2];
-  // The digits font's size as the theme set it, and the size last set to fit a long text.
-  int themePixelSize_ = 0;
-  int fittedPixelSize_ = 0;
+  // The digits format as the theme set it, and the one last set to fit the text.
+  kit::TextFormat themeFormat_;
+  kit::TextFormat fittedFormat_;
   Subscriptions subscriptions_;
 };
 

@@ -32,8 +32,8 @@ void FormulaErrorCalloutController::close() {
   }
 }
 
-void FormulaErrorCalloutController::show(std::string_view message, QWidget* origin,
-                                         kit::PopUpManager& popUps) {
+void FormulaErrorCalloutController::show(std::string_view message, QWidget* origin, kit::PopUpManager& popUps,
+                                         const QRect& area) {
   close();
   if (origin == nullptr) return;
   kit::TextCallout* callout = factory_();
@@ -42,7 +42,7 @@ void FormulaErrorCalloutController::show(std::string_view message, QWidget* orig
   callout->setSupportedPositions(kit::CALLOUT_BOTTOM);
   callout->setCloseOnTouchBeganOutside(false);
   callout->setCloseOnTouchEndedOutside(false);
-  callout->setOrigin(origin);
+  callout->setOrigin(origin, area);
   QObject::connect(callout, &kit::Callout::closed, [this, callout] {
     if (callout_ == callout) callout_ = nullptr;
   });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <string_view>
 
 #include "calculator/ui/controls/Subscriptions.h"
@@ -30,8 +31,10 @@ class FormulaErrorCalloutController {
   FormulaErrorCalloutController& operator=(const FormulaErrorCalloutController&) = delete;
   ~FormulaErrorCalloutController();
 
-  // Shows the callout among the manager's pop-ups, pointing at the origin.
-  void show(std::string_view message, QWidget* origin, kit::PopUpManager& popUps);
+  // Shows the callout among the manager's pop-ups, pointing at the origin (at its area, when
+  // one is given: a token's cell in the formula row).
+  void show(std::string_view message, QWidget* origin, kit::PopUpManager& popUps,
+            const QRect& area = QRect());
   // The callout shown last while it is open, else null.
   kit::TextCallout* callout() const { return callout_; }
   void close();

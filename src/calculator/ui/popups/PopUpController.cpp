@@ -60,7 +60,7 @@ void PopUpController::showChangeLog(const std::vector<ChangeLogEntry>& entries) 
   changeLogAlertController().show(entries, *popUps);
 }
 
-void PopUpController::showFormulaError(QWidget* origin) {
+void PopUpController::showFormulaError(QWidget* origin, const QRect& area) {
   const ViewModel::Result& result = viewModel_.result();
   const std::string message = result && result->errorMessage() ? *result->errorMessage() : std::string();
   if (origin == nullptr) return;
@@ -69,7 +69,7 @@ void PopUpController::showFormulaError(QWidget* origin) {
     setRoot(origin->window());
     popUps = popUpManager();
   }
-  formulaErrorCalloutController().show(message, origin, *popUps);
+  formulaErrorCalloutController().show(message, origin, *popUps, area);
 }
 
 }  // namespace abacor

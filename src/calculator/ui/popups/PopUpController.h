@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <memory>
 #include <vector>
 
@@ -45,7 +46,8 @@ class PopUpController : public IPopUpController {
   kit::PopUpManager* popUpManager();
 
   void showChangeLog(const std::vector<ChangeLogEntry>& entries) override;
-  void showFormulaError(QWidget* origin);
+  // The area (in the origin's coordinates; empty: all of it) is the token's cell.
+  void showFormulaError(QWidget* origin, const QRect& area = QRect());
 
   // Made on first use.
   FormulaErrorCalloutController& formulaErrorCalloutController();

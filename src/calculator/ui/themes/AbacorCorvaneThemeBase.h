@@ -17,7 +17,6 @@ class Caret;
 class Display;
 class FormulaEditor;
 class FormulaRenderer;
-class FormulaTokenListItemRenderer;
 class Keypad;
 class ResultDisplay;
 class StatusBar;
@@ -122,7 +121,7 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   virtual void setFormulaEditorStyles(FormulaEditor& editor);
   virtual void setFormulaEditorScrollBarStyles(kit::SimpleScrollBar& bar);
   virtual void setFormulaRendererStyles(FormulaRenderer& renderer);
-  virtual void setTokenCellStyles(FormulaTokenListItemRenderer& cell);
+  virtual void setTokenCellStyles(FormulaRenderer& renderer);
   virtual void setCaretStyles(Caret& caret);
   virtual void setCaretInsertStyles(Caret& caret);
   virtual void setCaretReplaceStyles(Caret& caret);

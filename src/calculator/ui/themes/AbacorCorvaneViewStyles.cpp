@@ -1,11 +1,11 @@
 // The looks of the calculator's own views (AbacorCorvaneThemeBase, continued).
 #include <memory>
 
+#include "calculator/display/FormulaTokenCellText.h"
 #include "calculator/ui/controls/Caret.h"
 #include "calculator/ui/controls/Display.h"
 #include "calculator/ui/controls/FormulaEditor.h"
 #include "calculator/ui/controls/FormulaRenderer.h"
-#include "calculator/ui/controls/FormulaTokenListItemRenderer.h"
 #include "calculator/ui/controls/Keypad.h"
 #include "calculator/ui/controls/ResultDisplay.h"
 #include "calculator/ui/controls/StatusBar.h"
@@ -18,7 +18,7 @@ namespace abacor {
 
 namespace {
 
-using Cell = FormulaTokenListItemRenderer;
+using Cell = FormulaTokenCellText;
 
 // The colour key and face of each syntax style name of a token cell.
 struct SyntaxLook {
@@ -50,18 +50,6 @@ void AbacorCorvaneThemeBase::initializeViewStyleProviders() {
   setStyle<StatusBar>(&Self::setStatusBarStyles);
   setStyle<FormulaEditor>(&Self::setFormulaEditorStyles);
   setStyle<FormulaRenderer>(&Self::setFormulaRendererStyles);
-  setStyle<Cell>(&Self::setTokenCellStyles);
-  for (const SyntaxLook& look : SYNTAX_LOOKS) {
-    setStyleForName<Cell>(look.styleName, std::function<void(Cell&)>([this, look](Cell& cell) {
-                            const themes::FontDescription& face =
-                                std::string_view(look.face) == "italic" ? italicFont()
-                                : std::string_view(look.face) == "bold" ? boldFont()
-                                                                        : regularFont();
-                            // A syntax look replaces the cell's default look, so it repeats the padding.
-                            setTokenCellStyles(cell);
-                            cell.setTextFormat(getTextFormat(largeFontSize, look.colorKey, &face));
-                          }));
-  }
   setStyle<Caret>(&Self::setCaretStyles);
   setStyleForName<Caret>(CARET_INSERT, &Self::setCaretInsertStyles);
   setStyleForName<Caret>(CARET_REPLACE, &Self::setCaretReplaceStyles);
@@ -94,8 +82,12 @@ void AbacorCorvaneThemeBase::setStatusBarStyles(StatusBar& bar) {
 }
 
 void AbacorCorvaneThemeBase::setFormulaEditorStyles(FormulaEditor& editor) {
+  setScrollContainerStyles(editor);
+  // The line's bar always shows (the thumb fills it while nothing scrolls); a throw stops
+  // sooner than in a long text.
+  editor.setScrollBarDisplayMode(kit::ScrollBarDisplayMode::Fixed);
   editor.setDecelerationRate(0.99);
-  editor.setWheelScrollStep(mouseWheelScrollStep);
+  editor.setWheelStep(mouseWheelScrollStep);
 }
 
 void AbacorCorvaneThemeBase::setFormulaEditorScrollBarStyles(kit::SimpleScrollBar& bar) {
@@ -107,15 +99,23 @@ void AbacorCorvaneThemeBase::setFormulaEditorScrollBarStyles(kit::SimpleScrollBa
 }
 
 void AbacorCorvaneThemeBase::setFormulaRendererStyles(FormulaRenderer& renderer) {
-  auto layout = std::make_shared<kit::HorizontalLayout>();
-  layout->setGap(formulaRendererGap);
-  renderer.setLayout(std::move(layout));
+  renderer.setGap(formulaRendererGap);
+  setTokenCellStyles(renderer);
 }
 
-void AbacorCorvaneThemeBase::setTokenCellStyles(FormulaTokenListItemRenderer& cell) {
-  cell.setTextFormat(getTextFormat(largeFontSize, "text-dim"));
+// The cells' default look, then one per syntax style name (a colour and a face).
+void AbacorCorvaneThemeBase::setTokenCellStyles(FormulaRenderer& renderer) {
+  renderer.setCellTextFormat(QString(), getTextFormat(largeFontSize, "text-dim"));
   const double pad = formulaTokenRendererPadding;
-  cell.setPadding({pad, 0, pad, 0});
+  renderer.setCellPadding({pad, 0, pad, 0});
+  for (const SyntaxLook& look : SYNTAX_LOOKS) {
+    const std::string_view face = look.face;
+    const themes::FontDescription& font = face == "italic" ? italicFont()
+                                          : face == "bold" ? boldFont()
+                                                           : regularFont();
+    renderer.setCellTextFormat(QString::fromLatin1(look.styleName),
+                               getTextFormat(largeFontSize, look.colorKey, &font));
+  }
 }
 
 void AbacorCorvaneThemeBase::setCaretStyles(Caret& caret) {

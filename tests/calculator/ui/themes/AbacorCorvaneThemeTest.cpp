@@ -2,8 +2,9 @@
 
 #include <QTest>
 
+#include "calculator/display/FormulaTokenCellText.h"
 #include "calculator/ui/controls/Caret.h"
-#include "calculator/ui/controls/FormulaTokenListItemRenderer.h"
+#include "calculator/ui/controls/FormulaRenderer.h"
 #include "calculator/ui/themes/AbacorCorvaneTheme.h"
 #include "kit/Alert.h"
 #include "kit/Button.h"
@@ -209,7 +210,7 @@ TEST_F(AbacorCorvaneThemeTest, ASmallerFontKeyKeepsItsKindsSkinAndColours) {
 
 TEST_F(AbacorCorvaneThemeTest, TokenCellsAndTheCaretTakeTheirLookFromTheirStyleNames) {
   auto theme = loaded("rounded", "solarized-dark");
-  using Cell = FormulaTokenListItemRenderer;
+  using Cell = FormulaTokenCellText;
   struct Row {
     const char* styleName;
     QColor color;
@@ -218,16 +219,16 @@ TEST_F(AbacorCorvaneThemeTest, TokenCellsAndTheCaretTakeTheirLookFromTheirStyleN
               {Cell::SYNTAX_STYLE_NAME_CONSTANT, QColor(0x6c, 0x71, 0xc4), true, false},
               {Cell::SYNTAX_STYLE_NAME_MISMATCHED_BRACKET, QColor(0x26, 0x8b, 0xd2), false, true},
               {Cell::SYNTAX_STYLE_NAME_NUMBER, QColor(0x2a, 0xa1, 0x98), false, false}};
+  FormulaRenderer row;
+  show(row, 40, 40);
+  EXPECT_EQ(row.cellPadding().top, theme->formulaTokenRendererPadding);
+  EXPECT_EQ(row.cellPadding().bottom, theme->formulaTokenRendererPadding);
   for (const Row& r : rows) {
-    Cell cell;
-    if (r.styleName != nullptr) cell.addStyleName(r.styleName);
-    show(cell, 40, 40);
-    const kit::TextFormat& f = cell.textFormat();
+    const kit::TextFormat& f = row.cellTextFormat(r.styleName ? QString::fromLatin1(r.styleName) : QString());
     EXPECT_EQ(f.color, r.color) << (r.styleName ? r.styleName : "none");
     EXPECT_EQ(f.font.italic(), r.italic);
     EXPECT_EQ(f.font.bold(), r.bold);
     EXPECT_EQ(f.font.pixelSize(), theme->largeFontSize);
-    EXPECT_EQ(cell.padding().top, theme->formulaTokenRendererPadding);
   }
   Caret caret;
   show(caret, 20, 40);
