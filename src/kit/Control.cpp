@@ -33,7 +33,7 @@ Control::Control(QWidget* parent) : QWidget(parent) {
 }
 
 Control::~Control() {
-  if (queued_) ValidationQueue::forApplication().remove(this);
+  if (queued_) queue_->remove(this);
 }
 
 void Control::addStyleName(const QString& name) {
@@ -68,7 +68,7 @@ void Control::applyStyles() {
 
 void Control::invalidate(unsigned flags) {
   flags_ |= flags;
-  if (!drawing_) ValidationQueue::forApplication().add(this);
+  if (!drawing_ && !queued_) ValidationQueue::of(*this).add(this);
 }
 
 bool Control::isInvalid(unsigned flags) const {
@@ -77,7 +77,7 @@ bool Control::isInvalid(unsigned flags) const {
 
 void Control::validate() {
   if (drawing_ || flags_ == 0) return;
-  if (queued_) ValidationQueue::forApplication().remove(this);
+  if (queued_) queue_->remove(this);
   QPointer<Control> alive(this);
   if (!initialized_ || !stylesApplied_) {
     styleFirstTime(this);
@@ -96,7 +96,7 @@ void Control::validate() {
   drawing_ = false;
   drawingFlags_ = 0;
   // Changes made while drawing wait for the next round of the pass.
-  if (flags_ != 0) ValidationQueue::forApplication().add(this);
+  if (flags_ != 0) ValidationQueue::of(*this).add(this);
 }
 
 void Control::styleFirstTime(QWidget* widget) {

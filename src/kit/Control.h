@@ -4,6 +4,7 @@
 #include <QSizeF>
 #include <QStringList>
 #include <QWidget>
+#include <cstddef>
 #include <memory>
 
 #include "kit/LayoutData.h"
@@ -12,6 +13,7 @@
 namespace abacor::kit {
 
 class IStyleProvider;
+class ValidationQueue;
 
 // The base of every control of the kit: a QWidget with style names, a style provider, dirty
 // flags and a size it measures itself.
@@ -182,7 +184,10 @@ class Control : public QWidget {
   bool initialized_ = false;
   bool stylesApplied_ = false;
   bool restyle_ = false;
+  // While queued: the queue of its tree and the place in it.
   bool queued_ = false;
+  ValidationQueue* queue_ = nullptr;
+  std::size_t queueIndex_ = 0;
   int drawCount_ = 0;
   double explicitWidth_ = UNSET;
   double explicitHeight_ = UNSET;

@@ -308,7 +308,9 @@ bool ScrollContainer::touch(const Touch& t) {
 }
 
 void ScrollContainer::wheelEvent(QWheelEvent* event) {
-  QPointF steps = QPointF(event->angleDelta()) / 120.0 * wheelStep_;
+  // Fine-resolution wheels and touchpads send parts of a notch; what a snapped position has not
+  // taken yet waits for the next event instead of being lost.
+  const QPointF steps = QPointF(event->angleDelta()) / 120.0 * wheelStep_ + wheelRemainder_;
   QPointF next = position_;
   if (wheelHorizontal_) {
     next.rx() -= steps.y() + steps.x();
@@ -316,14 +318,21 @@ void ScrollContainer::wheelEvent(QWheelEvent* event) {
     next.rx() -= steps.x();
     next.ry() -= steps.y();
   }
-  next = clamp(snapPosition(clamp(next)));
-  if (next == position_) {
+  const QPointF bounded = clamp(next);
+  const QPointF snapped = clamp(snapPosition(bounded));
+  if (bounded == position_) {
+    // At the edge the wheel is the parent's.
+    wheelRemainder_ = {};
     event->ignore();
     return;
   }
-  stopScrolling();
-  setPosition(next);
   event->accept();
+  // The part not yet scrolled (within the edges), back in the wheel's own directions.
+  const QPointF left = snapped - bounded;
+  wheelRemainder_ = wheelHorizontal_ ? QPointF(0, left.x()) : left;
+  if (snapped == position_) return;
+  stopScrolling();
+  setPosition(snapped);
   emit scrollCompleted();
 }
 

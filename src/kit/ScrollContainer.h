@@ -46,7 +46,8 @@ enum class ScrollBarDisplayMode { Float, FixedFloat, Fixed, None };
 // the content is now), e.g. to snap to whole columns. scrollCompleted() is emitted when an
 // animation ends; a new touch stops it (without the notification).
 //
-// Wheel: each 120 units of angle scroll wheelScrollStep px (then snapped); with
+// Wheel: each 120 units of angle scroll wheelScrollStep px (then snapped; parts of a notch from
+// a fine-resolution wheel or touchpad add up until the snapped position moves); with
 // setVerticalWheelScrollsHorizontally(true) the vertical wheel scrolls horizontally (down =
 // toward the end).
 //
@@ -157,6 +158,8 @@ class ScrollContainer : public Control {
   double dragThreshold_ = DRAG_THRESHOLD;
   double wheelStep_ = 16;
   bool wheelHorizontal_ = false;
+  // Wheel pixels not yet scrolled: the snapped position has not moved that far yet.
+  QPointF wheelRemainder_;
   ScrollBarDisplayMode barMode_ = ScrollBarDisplayMode::Float;
   SimpleScrollBar* hBar_;
   SimpleScrollBar* vBar_;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 #include <algorithm>
 
 #include "kit/Control.h"
@@ -9,6 +10,13 @@
 namespace abacor::kit {
 
 namespace {
+
+// The event a queue posts to itself for its next pass; one type for every queue, so that
+// validateNow() can send the pending passes of all trees through Qt's own event queue.
+QEvent::Type passEventType() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
 
 int depthOf(const QWidget* widget) {
   int depth = 0;
@@ -18,76 +26,139 @@ int depthOf(const QWidget* widget) {
 
 }  // namespace
 
-ValidationQueue& ValidationQueue::forApplication() {
-  static QPointer<ValidationQueue> queue;
-  if (!queue) queue = new ValidationQueue(QCoreApplication::instance());  // owned by the application
-  return *queue;
+ValidationQueue& ValidationQueue::of(QWidget& widget) {
+  QWidget* root = widget.window();
+  if (auto* queue = root->findChild<ValidationQueue*>(QString(), Qt::FindDirectChildrenOnly)) return *queue;
+  return *new ValidationQueue(*root);  // owned by the root
 }
 
-ValidationQueue::ValidationQueue(QObject* parent) : QObject(parent) {
-  if (parent != nullptr) parent->installEventFilter(this);
+ValidationQueue::ValidationQueue(QWidget& root) : QObject(&root), root_(&root) {
+  root.installEventFilter(this);
+}
+
+ValidationQueue::~ValidationQueue() {
+  for (Control* control : entries_)
+    if (control != nullptr) control->queued_ = false;
 }
 
 void ValidationQueue::add(Control* control) {
   if (control->queued_) return;
   control->queued_ = true;
-  queue_.push_back(control);
+  control->queue_ = this;
+  control->queueIndex_ = entries_.size();
+  entries_.push_back(control);
+  ++live_;
   schedule();
 }
 
 void ValidationQueue::remove(Control* control) {
-  if (!control->queued_) return;
+  if (!control->queued_ || control->queue_ != this) return;
   control->queued_ = false;
-  queue_.erase(std::remove(queue_.begin(), queue_.end(), control), queue_.end());
+  entries_[control->queueIndex_] = nullptr;
+  --live_;
 }
 
 void ValidationQueue::schedule() {
   if (scheduled_) return;
   scheduled_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        scheduled_ = false;
-        validateNow();
-      },
-      Qt::QueuedConnection);
+  QCoreApplication::postEvent(this, new QEvent(passEventType()));
+}
+
+bool ValidationQueue::event(QEvent* event) {
+  if (event->type() != passEventType()) return QObject::event(event);
+  scheduled_ = false;
+  validateNow();
+  return true;
 }
 
 void ValidationQueue::validateNow() {
   if (validating_ || Control::isPainting()) {
-    if (!queue_.empty()) schedule();
+    if (live_ > 0) schedule();
     return;
   }
-  if (queue_.empty()) return;
+  if (handOver()) return;
+  if (live_ == 0) {
+    entries_.clear();
+    return;
+  }
   validating_ = true;
   ++passCount_;
-  for (int round = 0; round < MAX_ROUNDS && !queue_.empty(); ++round) {
-    std::vector<std::pair<int, Control*>> batch;
-    batch.reserve(queue_.size());
-    for (Control* c : queue_) batch.emplace_back(depthOf(c), c);
-    std::stable_sort(batch.begin(), batch.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    // Controls stay queued until their turn: one that a parent validates directly (or that is
-    // destroyed meanwhile) leaves the queue and is skipped here.
-    for (auto& [depth, control] : batch) {
-      if (std::find(queue_.begin(), queue_.end(), control) == queue_.end()) continue;
-      remove(control);
-      control->validate();
+  std::size_t begin = 0;
+  for (int round = 0; round < MAX_ROUNDS && live_ > 0; ++round) {
+    std::size_t end = entries_.size();
+    runRound(begin, end);
+    begin = end;
+  }
+  keepFrom(begin);
+  validating_ = false;
+  if (live_ > 0) schedule();
+}
+
+// Validates the entries [begin, end) parents first; controls queued meanwhile go after end.
+void ValidationQueue::runRound(std::size_t begin, std::size_t end) {
+  std::vector<std::pair<int, Control*>>& batch = batch_;
+  batch.clear();
+  for (std::size_t i = begin; i < end; ++i)
+    if (Control* c = entries_[i]) batch.emplace_back(depthOf(c), c);
+  std::stable_sort(batch.begin(), batch.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Controls stay queued until their turn: one that a parent validates directly (or that is
+  // destroyed meanwhile) leaves the queue and is skipped here.
+  std::size_t slot = begin;
+  for (auto& [depth, control] : batch) {
+    control->queueIndex_ = slot;
+    entries_[slot++] = control;
+  }
+  std::fill(entries_.begin() + static_cast<std::ptrdiff_t>(slot),
+            entries_.begin() + static_cast<std::ptrdiff_t>(end), nullptr);
+  for (std::size_t i = begin; i < end; ++i) {
+    Control* control = entries_[i];
+    if (control == nullptr) continue;
+    remove(control);
+    control->validate();
+  }
+}
+
+// Drops the entries before begin (all done), keeping the rest for the next pass in place, so
+// a warm queue allocates nothing.
+void ValidationQueue::keepFrom(std::size_t begin) {
+  std::size_t kept = 0;
+  for (std::size_t i = begin; i < entries_.size(); ++i) {
+    if (Control* c = entries_[i]) {
+      c->queueIndex_ = kept;
+      entries_[kept++] = c;
     }
   }
-  validating_ = false;
-  if (!queue_.empty()) schedule();
+  entries_.resize(kept);
+}
+
+// A root that became part of another tree (a view built on its own, then added) passes its
+// controls on to that tree's queue and goes.
+bool ValidationQueue::handOver() {
+  if (root_->isWindow()) return false;
+  ValidationQueue& next = ValidationQueue::of(*root_);
+  for (Control* control : entries_) {
+    if (control == nullptr) continue;
+    control->queued_ = false;
+    next.add(control);
+  }
+  entries_.clear();
+  live_ = 0;
+  root_->removeEventFilter(this);
+  deleteLater();
+  next.validateNow();
+  return true;
 }
 
 bool ValidationQueue::eventFilter(QObject* watched, QEvent* event) {
-  // A repaint of a window is about to happen: bring every control up to date first, so the
-  // frame shows this turn's state and paintEvent only draws.
-  if (event->type() == QEvent::UpdateRequest && !queue_.empty()) validateNow();
+  // The root is about to repaint: bring every control up to date first, so the frame shows
+  // this turn's state and paintEvent only draws.
+  if (watched == root_ && event->type() == QEvent::UpdateRequest && live_ > 0) validateNow();
   return QObject::eventFilter(watched, event);
 }
 
 void validateNow() {
-  ValidationQueue::forApplication().validateNow();
+  QCoreApplication::sendPostedEvents(nullptr, passEventType());
 }
 
 }  // namespace abacor::kit

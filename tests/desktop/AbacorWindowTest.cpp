@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "calculator/ui/Main.h"
+#include "calculator/ui/popups/DigitsPopUp.h"
 #include "desktop/AbacorWindow.h"
 #include "io/FileStorageService.h"
 #include "io/support/SlotFiles.h"
@@ -162,6 +163,47 @@ TEST(AbacorWindow, ContentGrowsWithTheWindowKeysAndTextTogether) {
   window.resize(480, 760);
   kit::validateNow();
   EXPECT_EQ(key->fontStylesFor(kit::ControlState::Up).font.pixelSize(), small);
+}
+
+// The digit-count pop-up in the real theme: its own panel over whole keys of the column left
+// of its key, cutting no other key's label.
+TEST(AbacorWindow, TheDigitPopUpHasAPanelOverWholeKeys) {
+  DataFolder data;
+  AbacorWindow window(data.scheduler, data.storage());
+  window.rootView().start();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (QSize size : {QSize(480, 760), QSize(960, 1520), QSize(300, 470)}) {
+    window.resize(size);
+    kit::validateNow();
+    auto* sci = window.findChild<kit::Button*>("rdfSci");
+    ASSERT_NE(sci, nullptr);
+    bool pressed = false;
+    auto connection = QObject::connect(sci, &kit::Button::longPressed, [&pressed] { pressed = true; });
+    QTest::mousePress(sci, Qt::LeftButton, Qt::NoModifier, sci->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(pressed, 3000);
+    QTest::mouseRelease(sci, Qt::LeftButton, Qt::NoModifier, sci->rect().center());
+    QObject::disconnect(connection);
+    kit::validateNow();
+    DigitsPopUp* popUp = window.findChild<DigitsPopUp*>();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_NE(popUp->backgroundSkin(), nullptr);
+    auto inWindow = [&](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+    const QRect panel = inWindow(popUp);
+    int covered = 0;
+    for (kit::Button* key : window.findChildren<kit::Button*>()) {
+      if (popUp->isAncestorOf(key) || !key->isVisible()) continue;
+      const QRect r = inWindow(key);
+      if (!panel.intersects(r)) continue;
+      EXPECT_TRUE(panel.contains(r)) << key->label().toStdString() << " at " << size.width();
+      ++covered;
+    }
+    EXPECT_GT(covered, 0);
+    EXPECT_FALSE(panel.intersects(inWindow(sci)));
+    EXPECT_TRUE(QRect(QPoint(), window.size()).contains(panel));
+    popUp->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(ControlTest, OnePassValidatesParentsBeforeChildrenOnce) {
   auto* leaf = new Probe("leaf", journal, mid);
   test::showSized(root, 50, 50);
   journal.clear();
-  int passes = ValidationQueue::forApplication().passCount();
+  int passes = ValidationQueue::of(root).passCount();
 
   leaf->invalidate(Control::INVALIDATION_FLAG_DATA);  // queued first, but deepest
   root.invalidate(Control::INVALIDATION_FLAG_DATA);
@@ -55,7 +55,7 @@ TEST_F(ControlTest, OnePassValidatesParentsBeforeChildrenOnce) {
   EXPECT_TRUE(journal.empty());  // setters only mark
   QCoreApplication::processEvents();
   EXPECT_EQ(journal, (std::vector<std::string>{"root", "mid", "leaf"}));
-  EXPECT_EQ(ValidationQueue::forApplication().passCount(), passes + 1);
+  EXPECT_EQ(ValidationQueue::of(root).passCount(), passes + 1);
 }
 
 TEST_F(ControlTest, NothingValidatesInsideAPaint) {
@@ -70,6 +70,59 @@ TEST_F(ControlTest, NothingValidatesInsideAPaint) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(child->isInvalid());
   EXPECT_EQ(child->drawsDuringPaint, 0);
+}
+
+// Each window validates its own tree; a view built on its own and then added to a window is
+// validated with that window's tree, and the queue it had goes.
+TEST_F(ControlTest, EveryWindowHasItsQueueAndAnAddedViewJoinsItsWindowsQueue) {
+  std::vector<std::string> journal;
+  Probe root("root", journal);
+  Probe other("other", journal);
+  test::showSized(root, 50, 50);
+  test::showSized(other, 50, 50);
+  EXPECT_NE(&ValidationQueue::of(root), &ValidationQueue::of(other));
+
+  auto* view = new Probe("view", journal);
+  auto* part = new Probe("part", journal, view);
+  EXPECT_EQ(&ValidationQueue::of(*part), &ValidationQueue::of(*view));
+  root.addChild(view);
+  journal.clear();
+  validateNow();
+  ASSERT_GE(journal.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + 3),
+            (std::vector<std::string>{"root", "view", "part"}));
+  EXPECT_FALSE(view->isInvalid());
+  EXPECT_FALSE(part->isInvalid());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(view->findChild<ValidationQueue*>(QString(), Qt::FindDirectChildrenOnly), nullptr);
+  EXPECT_EQ(&ValidationQueue::of(*part), &ValidationQueue::of(root));
+
+  journal.clear();
+  part->invalidate(Control::INVALIDATION_FLAG_DATA);
+  other.invalidate(Control::INVALIDATION_FLAG_DATA);
+  int otherPasses = ValidationQueue::of(other).passCount();
+  ValidationQueue::of(root).validateNow();
+  EXPECT_EQ(journal, std::vector<std::string>{"part"});
+  EXPECT_EQ(ValidationQueue::of(other).passCount(), otherPasses);
+  EXPECT_EQ(ValidationQueue::of(other).size(), 1u);
+}
+
+// A control that leaves the queue (destroyed before the pass) is skipped, the others are not.
+TEST_F(ControlTest, AControlDestroyedWhileQueuedIsSkipped) {
+  std::vector<std::string> journal;
+  Probe root("root", journal);
+  test::showSized(root, 50, 50);
+  std::vector<Probe*> probes;
+  for (const char* name : {"p0", "p1", "p2", "p3", "p4"}) probes.push_back(new Probe(name, journal, &root));
+  validateNow();
+  journal.clear();
+  for (Probe* p : probes) p->invalidate(Control::INVALIDATION_FLAG_DATA);
+  delete probes[1];
+  delete probes[3];
+  EXPECT_EQ(ValidationQueue::of(root).size(), 3u);
+  validateNow();
+  EXPECT_EQ(journal, (std::vector<std::string>{"p0", "p2", "p4"}));
+  EXPECT_EQ(ValidationQueue::of(root).size(), 0u);
 }
 
 TEST_F(ControlTest, StyleProviderLookupOwnThenClassThenBaseClassThenGlobal) {

@@ -174,18 +174,27 @@ std::optional<KeypadState::DigitsPopup> KeypadState::longPress(std::string_view 
   if (key == NORMAL_KEY && normalKeyLabel_ != "Nr1") return std::nullopt;
   selectFormatKey(key);
   const ResultDisplayFormat& format = formatOfKey(key);
-  bool significant =
+  const auto [minimum, maximum] = digitsRange(format);
+  digitsPopUpOpen_ = true;
+  return DigitsPopup{key, minimum, maximum, static_cast<int>(format.digits())};
+}
+
+std::pair<int, int> KeypadState::digitsRange(const ResultDisplayFormat& format) {
+  const bool significant =
       &format == &ResultDisplayFormat::SCIENTIFIC || &format == &ResultDisplayFormat::ENGINEERING;
-  return DigitsPopup{key, significant ? 1 : 0, significant ? 12 : 11, static_cast<int>(format.digits())};
+  return significant ? std::pair{1, 12} : std::pair{0, 11};
 }
 
 std::string KeypadState::setDigits(int digits) {
-  unsigned value = static_cast<unsigned>(std::max(0, digits));
   const ResultDisplayFormat* format = viewModel_.resultDisplayFormat();
-  if (format != nullptr) {
-    format->setDigits(value);
-    controller_.setResultDisplayFormat(*format);
-  }
+  if (format == nullptr) return "";
+  if (!digitsPopUpOpen_) return std::to_string(format->digits());
+  const auto [minimum, maximum] = digitsRange(*format);
+  const unsigned value = static_cast<unsigned>(std::clamp(digits, minimum, maximum));
+  format->setDigits(value);
+  writingDigits_ = true;
+  controller_.setResultDisplayFormat(*format);
+  writingDigits_ = false;
   return std::to_string(value);
 }
 
@@ -322,6 +331,10 @@ void KeypadState::onFormatChange() {
   // is already in force, and the normal key's label has already followed it.
   selectedFormatKey_ = formatKeyOf(*format);
   changed();
+  if (digitsPopUpOpen_ && !writingDigits_) {
+    digitsPopUpOpen_ = false;
+    dispatchEvent(DIGITS_POP_UP_CLOSE);
+  }
 }
 
 void KeypadState::onTrigModeChange() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "calculator/keypad/KeyAction.h"
@@ -37,11 +38,16 @@ class KeypadState : public EventDispatcher {
  public:
   // Announced after any key state changed.
   static constexpr const char* CHANGE = "change";
+  // Announced when the display format changes by any other route than the open digit-count
+  // pop-up (F5 … F9, a format key, a history item): the pop-up must close, as its range and
+  // value belong to the format it was opened for.
+  static constexpr const char* DIGITS_POP_UP_CLOSE = "digitsPopUpClose";
 
   using TokenResolver = std::function<const MathToken*(const TokenKey&)>;
   using AngleUnitReader = std::function<const AngleUnit&()>;
 
-  // The digit-count pop-up of a long press on a format key.
+  // The digit-count pop-up of a long press on a format key: 0 … 11 digits for the normal and
+  // fixed formats, 1 … 12 significant digits for the scientific and engineering ones.
   struct DigitsPopup {
     std::string_view actionId;
     int minimum;
@@ -70,9 +76,15 @@ class KeypadState : public EventDispatcher {
   // press command; on "Fix", "Sci", "Eng" and the normal key showing "Nr1" it selects the
   // key and returns the pop-up to open. Anything else does nothing.
   std::optional<DigitsPopup> longPress(std::string_view actionId);
-  // A move of the open pop-up's slider: the digits of the current format, applied through
-  // the controller. Gives the pop-up label's text.
+  // A move of the open pop-up's slider: the digits of the current format, clamped to that
+  // format's range and applied through the controller. Gives the pop-up label's text; with no
+  // pop-up open it changes nothing and gives the current format's digits.
   std::string setDigits(int digits);
+  bool isDigitsPopUpOpen() const { return digitsPopUpOpen_; }
+  // The pop-up was closed by the view (a touch outside it).
+  void closeDigitsPopUp() { digitsPopUpOpen_ = false; }
+  // The digit counts a format allows: {1, 12} for SCIENTIFIC and ENGINEERING, else {0, 11}.
+  static std::pair<int, int> digitsRange(const ResultDisplayFormat& format);
   // A key-down with its shortcut code; true when a shortcut ran.
   bool keyDown(int code);
   bool hasShortcut(int code) const { return shortcuts_.count(code) != 0; }
@@ -127,6 +139,9 @@ class KeypadState : public EventDispatcher {
   std::string_view selectedFormatKey_;
   std::string_view normalKeyLabel_ = "Nr1";
   const ResultDisplayFormat* lastNormalFormat_;
+  bool digitsPopUpOpen_ = false;
+  // True while setDigits re-applies the format, which is no change by another route.
+  bool writingDigits_ = false;
 };
 
 }  // namespace abacor

@@ -14,6 +14,7 @@
 #include "calculator/ui/popups/PopUpController.h"
 #include "calculator/ui/themes/ThemeController.h"
 #include "debug/Logger.h"
+#include "kit/Alert.h"
 #include "kit/Button.h"
 #include "kit/LinearLayout.h"
 #include "themes/ApplyStylesToTree.h"
@@ -144,6 +145,8 @@ void Main::describeKeys() {
 void Main::resizeEvent(QResizeEvent* event) {
   kit::LayoutGroup::resizeEvent(event);
   if (themeController_) themeController_->setScreen(themes::ScreenInfo::forWindow(width(), height()));
+  // An alert's look limits it to the window less a margin: a new size limits it again.
+  for (kit::Alert* alert : findChildren<kit::Alert*>(Qt::FindDirectChildrenOnly)) alert->applyStyles();
 }
 
 void Main::onTouchInputEnabledChange() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "calculator/keypad/KeyActionTable.h"
@@ -277,6 +278,52 @@ TEST_F(KeypadStateTest, DigitCountPopUp) {
   EXPECT_EQ(keypad->label("rdfNorm1"), "Nr2");
   EXPECT_FALSE(keypad->longPress("rdfNorm1"));
   EXPECT_TRUE(controller.take().empty());
+}
+
+// A slider left open across another change of the format must not write into that format:
+// the pop-up is told to close, and its late moves change nothing.
+TEST_F(KeypadStateTest, TheDigitPopUpClosesOnAFormatChangeByAnyOtherRouteAndStaysInRange) {
+  int closes = 0;
+  keypad->addEventListener(KeypadState::DIGITS_POP_UP_CLOSE, [&](const Event&) { ++closes; });
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } routes[] = {
+      {"F9", [&] { press(K::function(9)); }},
+      {"F6", [&] { press(K::function(6)); }},
+      {"the Eng key", [&] { tap("rdfEng"); }},
+      {"the view model (a history item)",
+       [&] { viewModel.setResultDisplayFormat(&ResultDisplayFormat::NORMAL_2); }},
+  };
+  for (const auto& route : routes) {
+    closes = 0;
+    ASSERT_TRUE(keypad->longPress("rdfSci")) << route.what;
+    EXPECT_TRUE(keypad->isDigitsPopUpOpen());
+    // The slider's own moves re-apply the format without closing it.
+    EXPECT_EQ(keypad->setDigits(10), "10");
+    EXPECT_EQ(keypad->setDigits(11), "11");
+    EXPECT_EQ(closes, 0) << route.what;
+    route.change();
+    EXPECT_EQ(closes, 1) << route.what;
+    EXPECT_FALSE(keypad->isDigitsPopUpOpen()) << route.what;
+    const ResultDisplayFormat& now = *viewModel.resultDisplayFormat();
+    const unsigned digits = now.digits();
+    controller.take();
+    keypad->setDigits(12);
+    EXPECT_EQ(now.digits(), digits) << route.what;
+    EXPECT_TRUE(controller.take().empty()) << route.what;
+    ResultDisplayFormat::resetDigits();
+  }
+  // A value outside the format's range is clamped to it.
+  ASSERT_TRUE(keypad->longPress("rdfFix"));
+  EXPECT_EQ(keypad->setDigits(12), "11");
+  EXPECT_EQ(keypad->setDigits(-4), "0");
+  ASSERT_TRUE(keypad->longPress("rdfEng"));
+  EXPECT_EQ(keypad->setDigits(0), "1");
+  EXPECT_EQ(ResultDisplayFormat::ENGINEERING.digits(), 1u);
+  // Closed by the view (a touch outside): later moves change nothing.
+  keypad->closeDigitsPopUp();
+  EXPECT_EQ(keypad->setDigits(5), "1");
 }
 
 TEST_F(KeypadStateTest, ArrowKeysFollowCaretAndHistory) {

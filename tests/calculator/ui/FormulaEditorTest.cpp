@@ -194,6 +194,24 @@ TEST_F(LongFormulaTest, TheWheelScrollsHorizontally) {
   EXPECT_EQ(editor().horizontalScrollPosition(), 3 * c());
 }
 
+// A touchpad or a fine-resolution wheel sends an eighth of a notch at a time: eight of them
+// scroll as one notch does, on whole columns, and back again.
+TEST_F(LongFormulaTest, FineWheelStepsAddUpToWholeColumns) {
+  key(Qt::Key_Home);
+  auto wheel = [&](int dy) {
+    QWheelEvent e(QPointF(10, 10), editor().mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, dy),
+                  Qt::NoButton, Qt::NoModifier, Qt::ScrollUpdate, false);
+    QApplication::sendEvent(&editor(), &e);
+  };
+  for (int i = 0; i < 8; ++i) {
+    wheel(-15);
+    EXPECT_EQ(static_cast<int>(editor().horizontalScrollPosition()) % c(), 0) << i;
+  }
+  EXPECT_EQ(editor().horizontalScrollPosition(), 3 * c());
+  for (int i = 0; i < 8; ++i) wheel(15);
+  EXPECT_EQ(editor().horizontalScrollPosition(), 0);
+}
+
 // A history formula is viewed with the caret hidden at index 0: the line scrolls back home.
 TEST_F(LongFormulaTest, AHistoryFormulaScrollsBackToItsStart) {
   key(Qt::Key_Return);

@@ -17,6 +17,8 @@
 #include "kit/Alert.h"
 #include "kit/Button.h"
 #include "kit/Label.h"
+#include "kit/ScrollContainer.h"
+#include "kit/SimpleScrollBar.h"
 #include "kit/StyleProviders.h"
 #include "kit/ValidationQueue.h"
 #include "support/LogCapture.h"
@@ -95,6 +97,29 @@ TEST_F(MainTest, ReleaseNotesAppearOnceAndClosingThemSavesTheState) {
   auto second = shown();
   EXPECT_EQ(second->session().model().lastAppVersion(), 3009);
   EXPECT_EQ(second->popUpController().changeLogAlertController().alert(), nullptr);
+}
+
+TEST_F(MainTest, TheReleaseNotesFollowAShrinkingWindowAndScroll) {
+  auto main = shown();
+  kit::Alert* alert = main->popUpController().changeLogAlertController().alert();
+  ASSERT_NE(alert, nullptr);
+  const double margin = 760 - alert->maxHeight();  // 20 scaled pixels
+  EXPECT_GT(margin, 0);
+  main->resize(400, 160);
+  kit::validateNow();
+  QCoreApplication::sendPostedEvents();
+  kit::validateNow();
+  // The margin is 20 pixels at the smaller window's scale.
+  EXPECT_LT(alert->maxHeight(), 160);
+  EXPECT_GE(alert->maxHeight(), 160 - margin);
+  EXPECT_LE(alert->height(), alert->maxHeight());
+  EXPECT_LE(alert->width(), alert->maxWidth());
+  EXPECT_LT(alert->maxWidth(), 400);
+  EXPECT_TRUE(QRect(QPoint(), main->size()).contains(alert->geometry()));
+  kit::ScrollContainer* text = alert->messageContainer();
+  EXPECT_GT(text->maxVerticalScrollPosition(), 0);
+  EXPECT_EQ(text->scrollBarDisplayMode(), kit::ScrollBarDisplayMode::FixedFloat);
+  EXPECT_TRUE(text->verticalScrollBar()->isVisible());
 }
 
 TEST_F(MainTest, EveryKeySaysWhatItDoesAndHowToTypeIt) {

@@ -187,5 +187,25 @@ TEST_F(PopUpControllerTest, ALongPressOnNr2OpensNothing) {
   EXPECT_NE(keypad->digitsPopUp(), nullptr);
 }
 
+TEST_F(PopUpControllerTest, TheSliderClosesWhenTheFormatChangesElsewhereAndNoCountLeavesItsRange) {
+  open();
+  longPress("rdfSci");
+  DigitsPopUp* popUp = keypad->digitsPopUp();
+  ASSERT_NE(popUp, nullptr);
+  kit::Slider* slider = popUp->slider();
+  QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() / 2, 1));  // 12
+  settle();
+  EXPECT_TRUE(display->statusBar()->leftLabel()->text().contains("Sci:12"));
+  key(Qt::Key_F9);  // the modes cleared: normal format 1, whose range ends at 11
+  settle();
+  EXPECT_EQ(keypad->digitsPopUp(), nullptr);
+  EXPECT_TRUE(display->statusBar()->leftLabel()->text().contains("Nor:3"));
+  longPress("rdfFix");
+  ASSERT_NE(keypad->digitsPopUp(), nullptr);
+  key(Qt::Key_F7);
+  settle();
+  EXPECT_EQ(keypad->digitsPopUp(), nullptr);
+}
+
 }  // namespace
 }  // namespace abacor::test

@@ -3,7 +3,7 @@
 # checked by pixel samples of window pictures:
 #   desktop-app-e2e.sh ABACOR_BINARY CASE
 # CASE: appears | typing | scheme | damaged-settings | resize | placement | release-notes |
-#       fits-2x | label-scale | numpad-point | quit | session.
+#       fits-2x | label-scale | numpad-point | slider | quit | session.
 # Each run has its own screen, data folder and runtime folder, so cases run in parallel. The
 # data folder starts with the state of a run of this version, so no release notes cover the
 # window (but in the case release-notes, which starts without it).
@@ -37,6 +37,7 @@ mkdir -p "$XDG_DATA_HOME/abacor"
 STAGE_DARK=002B36
 STAGE_LIGHT=FDF6E3
 EQUALS_KEY=CB4B16
+POPUP_PANEL=586E75
 
 fail() {
   echo "FAIL ($case_name): $*" >&2
@@ -137,6 +138,28 @@ display_crop() {
   local w h
   read -r w h < <(size)
   echo "${w}x$((h / 5))+0+0"
+}
+
+# The status bar's left part: angle unit and format with its digit count.
+status_crop() {
+  local w h
+  read -r w h < <(size)
+  echo "$((w * 60 / 100))x$((h * 3 / 100))+0+0"
+}
+
+# expect_status PICTURE yes|no WHAT: as expect_same_result, for the status bar.
+expect_status() {
+  local want=$2 tries differ
+  for tries in $(seq 1 40); do
+    shoot status
+    convert "$shot" -crop "$(status_crop)" +repage "$work/status.png"
+    differ=$(compare -metric AE "$1" "$work/status.png" null: 2>&1 || true)
+    differ=${differ%% *}
+    if [ "$want" = yes ] && [ "${differ%.*}" -eq 0 ] 2>/dev/null; then return 0; fi
+    if [ "$want" = no ] && [ "${differ%.*}" -gt 10 ] 2>/dev/null; then return 0; fi
+    sleep 0.25
+  done
+  fail "$3: $differ pixels differ"
 }
 
 # The status bar's left part, the formula and the result: the top ninth of the window, less the
@@ -301,6 +324,33 @@ PY
     press type 15
     press key Return
     expect_same_result "$work/numpad.png" no "numpad 1 . 5 against 15"
+    ;;
+  slider)
+    # The digit-count slider of "Sci" on its panel; F9 closes it, and no count outside the
+    # normal format's range reaches the status bar afterwards.
+    start_app
+    read -r w h < <(size)
+    shoot start
+    convert "$shot" -crop "$(status_crop)" +repage "$work/status-start.png"
+    xdotool mousemove --window "$wid" $((w * 438 / 480)) $((h * 270 / 760)) mousedown 1
+    sleep 0.6
+    xdotool mouseup 1
+    settle
+    shoot open
+    expect_pixel $((w * 330 / 480)) $((h * 228 / 760)) "$POPUP_PANEL" "the slider's panel"
+    # The top of the slider: 12 digits.
+    xdotool mousemove --window "$wid" $((w * 359 / 480)) $((h * 188 / 760)) click 1
+    settle
+    shoot twelve
+    expect_status "$work/status-start.png" no "the status bar after moving the slider to 12"
+    press key F9
+    shoot cleared
+    got=$(pixel $((w * 330 / 480)) $((h * 228 / 760)))
+    [ "$got" != "$POPUP_PANEL" ] || fail "the slider is still open after F9"
+    expect_status "$work/status-start.png" yes "the status bar after F9"
+    xdotool mousemove --window "$wid" $((w * 359 / 480)) $((h * 188 / 760)) click 1
+    settle
+    expect_status "$work/status-start.png" yes "the status bar after a touch where the slider was"
     ;;
   quit)
     start_app

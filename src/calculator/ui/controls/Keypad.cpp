@@ -133,6 +133,8 @@ kit::Button* Keypad::makeKey(const KeyAction& action) {
   key->setAccessibleName(QString::fromStdString(KeyActionWords::name(id, action.label)));
   connect(key, &kit::Button::triggered, this, [this, id] { state_.tap(id); });
   connect(key, &kit::Button::longPressed, this, [this, id, key] {
+    // The open pop-up goes first: the long press may change the format it was opened for.
+    if (digitsPopUp_) digitsPopUp_->close();
     if (std::optional<KeypadState::DigitsPopup> popup = state_.longPress(id)) openDigitsPopUp(key, *popup);
   });
   keys_.emplace(id, key);
@@ -192,7 +194,6 @@ bool Keypad::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Keypad::openDigitsPopUp(kit::Button* key, const KeypadState::DigitsPopup& popup) {
-  if (digitsPopUp_) digitsPopUp_->close();
   digitsPopUp_ = DigitsPopUp::open(state_, key, popup, scale_);
 }
 

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "kit/Button.h"
 #include "kit/Label.h"
@@ -28,6 +29,7 @@ DigitsPopUp::DigitsPopUp(KeypadState& state, kit::Button* key, const KeypadState
   addStyleName(QString::fromLatin1(STYLE_NAME));
   auto layout = std::make_shared<kit::VerticalLayout>();
   layout->setHorizontalAlign(kit::HorizontalAlign::Center);
+  layout->setVerticalAlign(kit::VerticalAlign::Middle);
   layout->setGap(4);
   layout->setPadding(kit::Padding::all(6));
   setLayout(layout);
@@ -45,11 +47,20 @@ DigitsPopUp::DigitsPopUp(KeypadState& state, kit::Button* key, const KeypadState
   connect(slider_, &kit::Slider::valueChanged, this, [this](double value) {
     label_->setText(QString::fromStdString(state_.setDigits(static_cast<int>(std::lround(value)))));
   });
+  // Guarded: at the end of the app the window deletes the pop-up without close(), while the
+  // keypad state may already be gone.
+  closeListener_ = state_.addEventListener(KeypadState::DIGITS_POP_UP_CLOSE,
+                                           [self = QPointer<DigitsPopUp>(this)](const Event&) {
+                                             if (self) self->close();
+                                           });
   qApp->installEventFilter(this);
 }
 
 void DigitsPopUp::close() {
   qApp->removeEventFilter(this);
+  state_.removeEventListener(closeListener_);
+  closeListener_ = 0;
+  state_.closeDigitsPopUp();
   hide();
   deleteLater();
 }
@@ -59,16 +70,57 @@ void DigitsPopUp::draw() {
   place();
 }
 
-// Left of the key, centred on it, kept inside the window.
 void DigitsPopUp::place() {
   QWidget* root = parentWidget();
   if (!key_ || root == nullptr) return;
-  const QSizeF size = preferredSize();
   const QRect keyRect(key_->mapTo(root, QPoint(0, 0)), key_->size());
-  const double x = std::max(0.0, keyRect.left() - size.width());
-  const double y = std::clamp(keyRect.center().y() - size.height() / 2, 0.0,
-                              std::max(0.0, root->height() - size.height()));
-  setLayoutGeometry(this, QRectF(x, y, size.width(), size.height()));
+  QRectF r = panelRect(keyRect, preferredSize());
+  // Kept inside the window.
+  r.moveLeft(std::clamp(r.left(), 0.0, std::max(0.0, root->width() - r.width())));
+  r.moveTop(std::clamp(r.top(), 0.0, std::max(0.0, root->height() - r.height())));
+  setLayoutGeometry(this, r);
+}
+
+// Over the key column left of the key: as wide as that column's key (or as the pop-up needs),
+// and over as many whole rows, from the key's row outwards, as the pop-up's height needs, so
+// that its edges lie on key edges and cut no label. Without rows beside it: left of the key,
+// centred on it.
+QRectF DigitsPopUp::panelRect(const QRect& keyRect, QSizeF size) const {
+  QWidget* root = parentWidget();
+  QWidget* row = key_->parentWidget();
+  QWidget* grid = row != nullptr ? row->parentWidget() : nullptr;
+  const QList<QWidget*> keys =
+      row != nullptr ? row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly) : QList<QWidget*>();
+  const qsizetype column = keys.indexOf(key_.data());
+  QWidget* neighbour = column > 0 ? keys.at(column - 1) : nullptr;
+  if (grid == nullptr || neighbour == nullptr)
+    return {keyRect.left() - size.width(), keyRect.center().y() - size.height() / 2, size.width(),
+            size.height()};
+  const QRect beside(neighbour->mapTo(root, QPoint(0, 0)), neighbour->size());
+  std::vector<QRect> rows;
+  for (QWidget* r : grid->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!r->isHidden()) rows.emplace_back(r->mapTo(root, QPoint(0, 0)), r->size());
+  std::sort(rows.begin(), rows.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  auto own =
+      std::find_if(rows.begin(), rows.end(), [&](const QRect& r) { return r.contains(keyRect.center()); });
+  if (own == rows.end()) own = rows.begin();
+  auto first = own, last = own;
+  // Grow by a row below, then above, in turn, until the rows are tall enough.
+  for (bool below = true; (last->bottom() - first->top() + 1) < size.height(); below = !below) {
+    if (below && last + 1 != rows.end()) {
+      ++last;
+    } else if (first != rows.begin()) {
+      --first;
+    } else if (last + 1 != rows.end()) {
+      ++last;
+    } else {
+      break;
+    }
+  }
+  const double width = std::max<double>(beside.width(), size.width());
+  const double top = first->top();
+  const double height = std::max<double>(last->bottom() + 1 - top, size.height());
+  return {beside.right() + 1 - width, top, width, height};
 }
 
 bool DigitsPopUp::eventFilter(QObject* watched, QEvent* event) {

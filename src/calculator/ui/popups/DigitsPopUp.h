@@ -14,10 +14,12 @@ class Slider;
 }  // namespace kit
 
 // The digit-count pop-up of a long press on a format key: a label with the digit count over a
-// vertical slider of step 1, left of the key. Each move of the slider sets the digits of the
-// current format through KeypadState (which re-applies the format, so the result display
-// changes at once) and shows the new count. A touch anywhere outside the pop-up closes it;
-// so does the next long press.
+// vertical slider of step 1 on a panel (the theme's look for STYLE_NAME) over the key column
+// left of the key, covering whole keys of it and no part of a label. Each move of the slider
+// sets the digits of the current format through KeypadState (which re-applies the format, so
+// the result display changes at once) and shows the new count. A touch anywhere outside the
+// pop-up closes it; so do the next long press and a change of the display format by any
+// other route (KeypadState's "digitsPopUpClose").
 class DigitsPopUp : public kit::LayoutGroup {
   Q_OBJECT
 
@@ -44,8 +46,10 @@ class DigitsPopUp : public kit::LayoutGroup {
   DigitsPopUp(KeypadState& state, kit::Button* key, const KeypadState::DigitsPopup& popup, double scale,
               QWidget* root);
   void place();
+  QRectF panelRect(const QRect& keyRect, QSizeF size) const;
 
   KeypadState& state_;
+  ListenerId closeListener_ = 0;
   QPointer<kit::Button> key_;
   kit::Label* label_;
   kit::Slider* slider_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "calculator/ui/Main.h"
+#include "calculator/ui/popups/DigitsPopUp.h"
 #include "calculator/ui/themes/MainViewLayout.h"
 #include "kit/Alert.h"
 #include "kit/Button.h"
@@ -12,6 +13,7 @@
 #include "kit/LayoutGroup.h"
 #include "kit/LinearLayout.h"
 #include "kit/Radio.h"
+#include "kit/ScrollContainer.h"
 #include "kit/TextCallout.h"
 #include "kit/ToggleButton.h"
 #include "utils/Errors.h"
@@ -102,6 +104,8 @@ void AbacorCorvaneThemeBase::initializeStyleProviders() {
   setStyle<Main>(&Self::setMainViewStyles);
   setStyleForName<kit::Alert>(CHANGE_LOG_ALERT, &Self::setChangeLogAlertStyles);
   setStyleForName<kit::TextCallout>(FORMULA_ERROR_CALLOUT, &Self::setFormulaErrorCalloutStyles);
+  setStyleForName<kit::LayoutGroup>(DigitsPopUp::STYLE_NAME, &Self::setDigitsPopUpStyles);
+  setStyleForName<kit::Label>(DigitsPopUp::CHILD_STYLE_NAME_LABEL, &Self::setDigitsPopUpLabelStyles);
   initializeViewStyleProviders();
 }
 
@@ -198,10 +202,20 @@ void AbacorCorvaneThemeBase::setFormulaEditorScrollBarThumbStyles(kit::Button& t
 
 void AbacorCorvaneThemeBase::setChangeLogAlertStyles(kit::Alert& alert) {
   setAlertStyles(alert);
+  // Long notes scroll, and the scroll bar shows that they do.
+  alert.messageContainer()->setScrollBarDisplayMode(kit::ScrollBarDisplayMode::FixedFloat);
   const QSize screen = alert.window() != &alert ? alert.window()->size() : alert.size();
   const int margin = scaleValue(20);
   alert.setMaxWidth(std::max(0, screen.width() - margin));
   alert.setMaxHeight(std::max(0, screen.height() - margin));
+}
+
+void AbacorCorvaneThemeBase::setDigitsPopUpStyles(kit::LayoutGroup& popUp) {
+  popUp.setBackgroundSkin(tintedSkin("background-popup", "popup-background"));
+}
+
+void AbacorCorvaneThemeBase::setDigitsPopUpLabelStyles(kit::Label& label) {
+  label.setTextFormat(getTextFormat(largeFontSize, "text", &boldFont()));
 }
 
 void AbacorCorvaneThemeBase::setFormulaErrorCalloutStyles(kit::TextCallout& callout) {

@@ -110,10 +110,16 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   virtual void setResultX10LabelStyles(kit::Label& label);
   virtual void setResultExponentLabelStyles(kit::Label& label);
   virtual void setFormulaEditorScrollBarThumbStyles(kit::Button& thumb);
-  // The release notes: the alert look, then at most the window's size less 20 scaled pixels.
+  // The release notes: the alert look, then at most the window's size less 20 scaled pixels
+  // (the root view styles them again when the window's size changes), with a scroll bar
+  // whenever the text scrolls.
   virtual void setChangeLogAlertStyles(kit::Alert& alert);
   // The error callout: opens only below its token, stays open on touches elsewhere, wraps.
   virtual void setFormulaErrorCalloutStyles(kit::TextCallout& callout);
+  // The digit-count pop-up: the pop-up panel of the callouts and alerts, its count in the
+  // large bold font.
+  virtual void setDigitsPopUpStyles(kit::LayoutGroup& popUp);
+  virtual void setDigitsPopUpLabelStyles(kit::Label& label);
 
   // Looks of the calculator's views.
   virtual void setDisplayStyles(Display& display);
