@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The core library (abacor_core): every folder of src/ but the front ends and the Qt layers.
 # Paths below src/, one a line, sorted.
 set(ABACOR_CORE_FILES

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The desktop app's window and start-up (src/desktop/); main.cpp alone makes the executable.
 # Paths below src/, one a line, sorted.
 set(ABACOR_DESKTOP_FILES

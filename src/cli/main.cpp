@@ -38,7 +38,7 @@ namespace {
 using namespace abacor;
 
 constexpr const char* USAGE =
-    "usage: abacor-cli [--keys] [--data-dir DIR] [--session] [--json] [--verbose] [LINE ...]\n";
+    "Usage: abacor-cli [--keys] [--data-dir DIR] [--session] [--json] [--verbose] [LINE ...]\n";
 
 constexpr const char* HELP =
     "\n"
@@ -62,13 +62,14 @@ constexpr const char* HELP =
     "                  modes are read from DIR at start and written back at the end (without\n"
     "                  it every run starts afresh)\n"
     "  --verbose       write the log to standard error\n"
-    "  --help          print this help;  --version  print the version\n"
+    "  --help          print this help\n"
+    "  --version       print the version\n"
     "\n"
     "Examples:\n"
-    "  abacor-cli \"sqrt(2)^2\" \"sin(30)+cos(60)\" \"2pi\" \"max(3,7)\"\n"
-    "  abacor-cli \"<F7>1/3\" \"5<Ctrl+S>\" \"M*2\"\n"
-    "  abacor-cli --keys \"s30\" \"2q\"\n"
-    "  abacor-cli --session \"5<Ctrl+S>\"; abacor-cli --session \"M*2\"    (10)\n"
+    "  $ abacor-cli \"sqrt(2)^2\" \"sin(30)+cos(60)\" \"2pi\" \"max(3,7)\"\n"
+    "  $ abacor-cli \"<F7>1/3\" \"5<Ctrl+S>\" \"M*2\"\n"
+    "  $ abacor-cli --keys \"s30\" \"2q\"\n"
+    "  $ abacor-cli --session \"5<Ctrl+S>\"; abacor-cli --session \"M*2\"    (10)\n"
     "\n"
     "Exit status: 0 when every line was evaluated (a math error is a result), 1 when a line\n"
     "could not be read or for an unexpected failure (the message goes to standard error),\n"

@@ -150,9 +150,10 @@ void Callout::draw() {
   update();
   QWidget* root = parentWidget();
   const double pad = root != nullptr ? StyleProviders::calloutStagePadding() : 0;
-  const QRectF stage = root != nullptr
-                           ? QRectF(0, pad, root->width(), std::max(0.0, root->height() - 2 * pad))
-                           : QRectF(0, 0, 1e6, 1e6);
+  // The stage padding keeps the body that far from every edge of the window.
+  const QRectF stage = root != nullptr ? QRectF(pad, pad, std::max(0.0, root->width() - 2 * pad),
+                                                std::max(0.0, root->height() - 2 * pad))
+                                       : QRectF(0, 0, 1e6, 1e6);
   prepareContent(stage.width() - padding_.left - padding_.right);
   const QSizeF cs = content_ ? preferredSizeOf(content_) : QSizeF();
   const QSizeF minBody = background_ ? background_->size() : QSizeF();

@@ -113,7 +113,15 @@ TEST_F(PopUpTest, ACalloutFollowsItsOriginAndKeepsTheStagePadding) {
   QCoreApplication::processEvents();
   validateNow();
   EXPECT_EQ(callout->geometry().top() - (origin->geometry().bottom() + 1), gapBelowOrigin);
-  EXPECT_GE(callout->geometry().left(), 0);
+  EXPECT_GE(callout->geometry().left(), 4);
+  // At either edge of the window the padding stays beside the body too.
+  for (int x : {0, root.width() - origin->width()}) {
+    origin->move(x, 20);
+    QCoreApplication::processEvents();
+    validateNow();
+    EXPECT_GE(callout->geometry().left(), 4) << x;
+    EXPECT_LE(callout->geometry().right() + 1, root.width() - 4) << x;
+  }
 
   auto* top = TextCallout::show(popUps, "Math error", origin, CALLOUT_TOP);  // no room above
   validateNow();

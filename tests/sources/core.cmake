@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The tests of the core and of abacor-cli (abacor_tests), with their shared helpers; each folder
 # mirrors src/. Paths below tests/, one a line, sorted.
 set(ABACOR_CORE_TESTS
