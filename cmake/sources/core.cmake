@@ -154,12 +154,17 @@ set(ABACOR_CORE_FILES
     io/EmbedDataLoader.h
     io/EmbeddedResources.cpp
     io/EmbeddedResources.h
+    io/FileSlot.cpp
+    io/FileSlot.h
     io/FileStorageService.cpp
     io/FileStorageService.h
     io/IDataLoader.h
     io/IFileSystem.h
+    io/IKeyValueStore.h
     io/IStorageService.h
     io/IStorageSlot.h
+    io/KeyValueStorageService.cpp
+    io/KeyValueStorageService.h
     io/MemoryStorageService.cpp
     io/MemoryStorageService.h
     io/PosixFileSystem.cpp
@@ -288,7 +293,11 @@ set(ABACOR_CORE_FILES
     themes
     utils/BinUtil.cpp
     utils/BinUtil.h
+    utils/BoundedJson.cpp
+    utils/BoundedJson.h
     utils/ByteArray.h
+    utils/CharConv.cpp
+    utils/CharConv.h
     utils/DateUtil.cpp
     utils/DateUtil.h
     utils/Errors.h

@@ -4,6 +4,8 @@
 set(ABACOR_DESKTOP_FILES
     desktop/Abacor.cpp
     desktop/Abacor.h
+    desktop/AbacorApplication.cpp
+    desktop/AbacorApplication.h
     desktop/AbacorWindow.cpp
     desktop/AbacorWindow.h
     desktop/StartOptions.cpp

@@ -37,13 +37,16 @@ set(ABACOR_CORE_TESTS
     calculator/support/SessionTokens.h
     calculator/ui
     cli/AbacorCliTest.cpp
+    cli/CliOutputErrorsTest.cpp
     cli/DamagedStorageCliTest.cpp
+    cli/HostileSlotFilesTest.cpp
     cli/support/CliRunner.h
     debug/LoggerTest.cpp
     desktop
     ds/BitVectorTest.cpp
     io/DataControllerBaseTest.cpp
     io/FileStorageServiceTest.cpp
+    io/KeyValueStorageServiceTest.cpp
     io/SharedObjectDataStorageTest.cpp
     io/support/DataEvents.h
     io/support/FaultInjectingFileSystem.h
@@ -85,6 +88,7 @@ set(ABACOR_CORE_TESTS
     support/ui
     themes
     utils/BinUtilTest.cpp
+    utils/BoundedJsonTest.cpp
     utils/DateUtilTest.cpp
     utils/EventDispatcherTest.cpp
     utils/NumTextTest.cpp
@@ -101,4 +105,11 @@ set(ABACOR_CORE_TESTS
     utils/formatter/StrUtilFormatTest.cpp
     utils/objectParser/ObjectParserTest.cpp
     utils/timer/TimerUtilTest.cpp
+    wasm/WebSessionTest.cpp
+)
+
+# The display of the same formulas on any target, a program of its own (abacor_digits_table):
+# the WebAssembly build compares its lines with the native build's.
+set(ABACOR_CROSS_TARGET_TESTS
+    cross/DigitsTable.cpp
 )

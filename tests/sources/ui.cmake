@@ -43,6 +43,7 @@ set(ABACOR_VIEWS_TESTS
 )
 
 set(ABACOR_DESKTOP_TESTS
+    desktop/AbacorApplicationTest.cpp
     desktop/AbacorWindowTest.cpp
     desktop/RootViewSoakTest.cpp
     desktop/StartOptionsTest.cpp

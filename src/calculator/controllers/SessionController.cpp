@@ -108,8 +108,8 @@ bool SessionController::save() {
   return saved;
 }
 
-void SessionController::close() {
-  if (saveCall_ != nullptr) save();
+bool SessionController::close() {
+  return saveCall_ == nullptr || save();
 }
 
 }  // namespace abacor

@@ -45,7 +45,8 @@ class SessionController {
   Found load();
   // Writes the session now (a waiting save is cancelled); false with error() on failure.
   bool save();
-  void close();
+  // False when the waiting change could not be written.
+  bool close();
 
   bool isSavePending() const { return saveCall_ != nullptr; }
   // Saves written so far, for tests and the log.

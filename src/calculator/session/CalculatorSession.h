@@ -75,8 +75,9 @@ class CalculatorSession {
   // Runs the start-up (once) up to the loaded state, or up to a front end's step that ends
   // later. Returns whether input is enabled then.
   bool start();
-  // Writes a session change that waits for its save (the front end closes).
-  void close();
+  // Writes a session change that waits for its save (the front end closes); false when that
+  // write failed (logged).
+  bool close();
   // Runs the delayed work that is pending (the bracket matching), as a pause would.
   void settle();
 
