@@ -2,8 +2,12 @@
 // streams (typed number characters, operators, functions, brackets) against muparser on the
 // same formulas as text (SetExpr + Eval; degrees converted to radians in the text). One
 // benchmark iteration is one formula, so the time per iteration is the time per formula.
+// The WebAssembly build has no muparser: there BM_eval_formulas checks only that every formula
+// evaluates, and its peer is the native build's BM_eval_formulas (scripts/wasm-bench).
 #include <benchmark/benchmark.h>
+#ifdef ABACOR_BENCH_MUPARSER
 #include <muParser.h>
+#endif
 
 #include <cmath>
 #include <memory>
@@ -137,6 +141,7 @@ void BM_eval_formulas(benchmark::State& state) {
   Engine engine;
   MathExpression record;
   // Both sides must compute the same values.
+#ifdef ABACOR_BENCH_MUPARSER
   mu::Parser peer;
   for (std::size_t i = 0; i < EVAL_COUNT; ++i) {
     engine.eval(i, record);
@@ -148,6 +153,14 @@ void BM_eval_formulas(benchmark::State& state) {
       return;
     }
   }
+#else
+  for (std::size_t i = 0; i < EVAL_COUNT; ++i) {
+    if (engine.eval(i, record).hasError()) {
+      state.SkipWithError((std::string("formula fails: ") + evalFormula(i).muparser).c_str());
+      return;
+    }
+  }
+#endif
   std::size_t i = 0;
   std::uint64_t failures = 0;
   const std::uint64_t before = bench::allocationCount();
@@ -164,6 +177,7 @@ void BM_eval_formulas(benchmark::State& state) {
 }
 BENCHMARK(BM_eval_formulas);
 
+#ifdef ABACOR_BENCH_MUPARSER
 void BM_muparser_formulas(benchmark::State& state) {
   mu::Parser parser;
   std::vector<std::string> expressions;
@@ -176,6 +190,7 @@ void BM_muparser_formulas(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_muparser_formulas);
+#endif
 
 // The same formulas typed on the keyboard, shared with the benchmarks of the views.
 using bench::TYPED_FORMULAS;

@@ -2,7 +2,6 @@
 // parseNumber vs strtod / from_chars, toExponential(x, 16) vs snprintf("%.16e").
 #include <benchmark/benchmark.h>
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "support/AllocCounter.h"
+#include "utils/CharConv.h"
 #include "utils/NumUtil.h"
 
 namespace {
@@ -20,7 +20,7 @@ constexpr std::size_t CORPUS = 4096;
 
 double randomFinite(std::mt19937_64& rng) {
   for (;;) {
-    const double x = std::bit_cast<double>(rng());
+    const double x = abacor::bitCast<double>(rng());
     if (std::isfinite(x)) return x;
   }
 }
@@ -115,7 +115,7 @@ double parseOurs(const std::string& s) { return abacor::NumUtil::parseNumber(s);
 double parseStrtod(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
 double parseFromChars(const std::string& s) {
   double v = 0;
-  std::from_chars(s.data(), s.data() + s.size(), v);
+  abacor::doubleFromChars(s.data(), s.data() + s.size(), v);
   return v;
 }
 

@@ -7,14 +7,15 @@
 #   cmake -DSOURCE_DIR=<checkout> "-DRULES=kit:utils|themes:kit utils|..." -P CheckLayers.cmake
 # RULES holds "layer:layers it may include" items; "utils" is the part of the core under utils/.
 cmake_minimum_required(VERSION 3.25)
-foreach(layer IN ITEMS core cli kit themes views desktop)
+foreach(layer IN ITEMS core cli kit themes views desktop web)
   include(${SOURCE_DIR}/cmake/sources/${layer}.cmake)
 endforeach()
 include(${SOURCE_DIR}/tests/sources/core.cmake)
 include(${SOURCE_DIR}/tests/sources/ui.cmake)
 
-set(layers core cli kit themes views desktop)
+set(layers core cli kit themes views desktop web)
 set(ABACOR_DESKTOP_FILES ${ABACOR_DESKTOP_FILES} ${ABACOR_DESKTOP_MAIN})
+set(ABACOR_WEB_FILES ${ABACOR_WEB_FILES} ${ABACOR_WEB_MODULE_FILES})
 set(failures "")
 
 # The layer of each listed file, by its path below src/ (a variable per path).
@@ -82,7 +83,7 @@ foreach(file IN LISTS on_disk)
     list(APPEND failures "src/${file} is in no list of cmake/sources/")
   endif()
 endforeach()
-set(tests ${ABACOR_CORE_TESTS} ${ABACOR_UI_TEST_SUPPORT} ${ABACOR_KIT_TESTS} ${ABACOR_THEMES_TESTS}
+set(tests ${ABACOR_CORE_TESTS} ${ABACOR_CROSS_TARGET_TESTS} ${ABACOR_UI_TEST_SUPPORT} ${ABACOR_KIT_TESTS} ${ABACOR_THEMES_TESTS}
           ${ABACOR_VIEWS_TESTS} ${ABACOR_DESKTOP_TESTS})
 file(GLOB_RECURSE on_disk RELATIVE ${SOURCE_DIR}/tests ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h)
 foreach(file IN LISTS on_disk)

@@ -25,3 +25,8 @@ abacor_install_packages() {
 # A virtual X screen, input and pictures for the end-to-end tests of the desktop app (also in
 # ABACOR_PACKAGES, as the tests need them), the screenshots and the start-up benchmark.
 ABACOR_X11_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick python3)
+# The WebAssembly build (scripts/wasm): emscripten and node, headless Chromium and a web
+# server (python3) for the browser test, the tools that fetch and unpack Debian's source
+# packages, GoogleTest's sources, and what the native side of its comparisons needs.
+ABACOR_WASM_PACKAGES=(emscripten nodejs chromium python3 dpkg-dev cmake ninja-build g++ pkg-config googletest
+  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev liblzma-dev nlohmann-json3-dev)

@@ -151,8 +151,11 @@ set(ABACOR_CORE_FILES
     io/FileStorageService.h
     io/IDataLoader.h
     io/IFileSystem.h
+    io/IKeyValueStore.h
     io/IStorageService.h
     io/IStorageSlot.h
+    io/KeyValueStorageService.cpp
+    io/KeyValueStorageService.h
     io/MemoryStorageService.cpp
     io/MemoryStorageService.h
     io/PosixFileSystem.cpp
@@ -282,6 +285,8 @@ set(ABACOR_CORE_FILES
     utils/BinUtil.cpp
     utils/BinUtil.h
     utils/ByteArray.h
+    utils/CharConv.cpp
+    utils/CharConv.h
     utils/DateUtil.cpp
     utils/DateUtil.h
     utils/Errors.h

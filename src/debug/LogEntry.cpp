@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "debug/LogLevel.h"
+#include "utils/CharConv.h"
 #include "utils/NumText.h"
 
 namespace abacor {
@@ -29,7 +30,7 @@ std::string LogEntry::timestampString() const {
   const double seconds = timestamp_ / 1000;
   if (!std::isfinite(seconds)) return numberToString(seconds);
   char buffer[400];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed, 3);
+  auto result = doubleToChars(buffer, buffer + sizeof buffer, seconds, 3);
   return std::string(buffer, result.ptr);
 }
 

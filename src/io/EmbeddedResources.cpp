@@ -15,4 +15,10 @@ std::optional<std::string_view> EmbeddedResources::get(const std::string& path) 
   return it->second;
 }
 
+std::vector<std::string> EmbeddedResources::names() {
+  std::vector<std::string> out;
+  for (const auto& [name, bytes] : embedded::table()) out.push_back(name);
+  return out;
+}
+
 }  // namespace abacor

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace abacor {
 
@@ -12,6 +13,8 @@ namespace abacor {
 class EmbeddedResources {
  public:
   static std::optional<std::string_view> get(const std::string& path);
+  // Every path that get() knows, in sorted order.
+  static std::vector<std::string> names();
 };
 
 }  // namespace abacor

@@ -154,8 +154,13 @@ std::string FileStorageService::dataDirectoryFor(const char* xdgDataHome, const 
 
 std::string FileStorageService::slotFilePath(const std::string& name,
                                              const std::optional<std::string>& path) const {
+  return slotFilePathIn(directory_, name, path);
+}
+
+std::string FileStorageService::slotFilePathIn(const std::string& directory, const std::string& name,
+                                               const std::optional<std::string>& path) {
   if (!isPlainName(name)) throw StorageError("Invalid slot name: " + name + ".");
-  return directory_ + checkedFolder(path) + "/" + name + ".slot";
+  return directory + checkedFolder(path) + "/" + name + ".slot";
 }
 
 std::shared_ptr<IStorageSlot> FileStorageService::open(const std::string& name,

@@ -54,6 +54,9 @@ class FileStorageService final : public IStorageService {
 
   // The file that holds a slot.
   std::string slotFilePath(const std::string& name, const std::optional<std::string>& path) const;
+  // The same below another directory; an invalid name or path raises a StorageError.
+  static std::string slotFilePathIn(const std::string& directory, const std::string& name,
+                                    const std::optional<std::string>& path);
 
  private:
   std::string directory_;

@@ -48,7 +48,7 @@ void Double::setWords(std::uint32_t high, std::uint32_t low) {
 
 double Double::number() const {
   if (invalidateNumberFlag_) {
-    number_ = std::bit_cast<double>(bits());
+    number_ = bitCast<double>(bits());
     invalidateNumberFlag_ = false;
   }
   return number_;
@@ -56,7 +56,7 @@ double Double::number() const {
 
 void Double::setNumber(double value) {
   if (!invalidateNumberFlag_ && value == number_ && value != 0) return;
-  const auto b = std::bit_cast<std::uint64_t>(value);
+  const auto b = bitCast<std::uint64_t>(value);
   w32_ = static_cast<std::uint32_t>(b >> 32);
   w0_ = static_cast<std::uint32_t>(b);
   number_ = value;
@@ -289,10 +289,10 @@ constexpr double MAX_STEPS = 9007199254740992.0;
 }  // namespace
 
 double Double::distance(const Double& other) const {
-  if (isNaN() || other.isNaN()) return std::bit_cast<double>(0x7ff8000000000000ull);
+  if (isNaN() || other.isNaN()) return bitCast<double>(0x7ff8000000000000ull);
   const bool xInf = isInfinity();
   const bool yInf = other.isInfinity();
-  if (xInf && yInf) return sign() == other.sign() ? std::bit_cast<double>(0x7ff8000000000000ull) : HUGE_VAL;
+  if (xInf && yInf) return sign() == other.sign() ? bitCast<double>(0x7ff8000000000000ull) : HUGE_VAL;
   if (xInf || yInf) return HUGE_VAL;
   const std::uint64_t xb = bits();
   const std::uint64_t yb = other.bits();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "math/supportClasses/DecimalTextForms.h"
 #include "math/supportClasses/SimpleBigDecimal.h"
+#include "utils/CharConv.h"
 
 namespace abacor {
 
@@ -72,10 +72,10 @@ class Double : public DecimalTextForms<Double> {
   static const Double NAN_VALUE;
 
   // A copy of NAN_VALUE.
-  constexpr Double() : w32_(0x7ff80000u), w0_(0), number_(std::bit_cast<double>(0x7ff8000000000000ull)) {}
+  constexpr Double() : w32_(0x7ff80000u), w0_(0), number_(bitCast<double>(0x7ff8000000000000ull)) {}
   constexpr explicit Double(double value)
-      : w32_(static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(value) >> 32)),
-        w0_(static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(value))),
+      : w32_(static_cast<std::uint32_t>(bitCast<std::uint64_t>(value) >> 32)),
+        w0_(static_cast<std::uint32_t>(bitCast<std::uint64_t>(value))),
         number_(value) {}
   // The value read by parseDouble.
   explicit Double(std::string_view text);
@@ -85,7 +85,7 @@ class Double : public DecimalTextForms<Double> {
   constexpr Double(const Double&) = default;
   constexpr Double& operator=(const Double&) = default;
 
-  static constexpr Double fromBits(std::uint64_t bits) { return Double(std::bit_cast<double>(bits)); }
+  static constexpr Double fromBits(std::uint64_t bits) { return Double(bitCast<double>(bits)); }
 
   // --- properties ---
   double number() const;
@@ -219,12 +219,12 @@ class Double : public DecimalTextForms<Double> {
 
 inline constexpr Double Double::ZERO{0.0};
 inline constexpr Double Double::NEG_ZERO{-0.0};
-inline constexpr Double Double::MIN_VALUE{std::bit_cast<double>(std::uint64_t{1})};
-inline constexpr Double Double::MIN_NORMAL{std::bit_cast<double>(std::uint64_t{0x0010000000000000})};
-inline constexpr Double Double::MAX_VALUE{std::bit_cast<double>(std::uint64_t{0x7fefffffffffffff})};
-inline constexpr Double Double::NEG_MAX_VALUE{std::bit_cast<double>(std::uint64_t{0xffefffffffffffff})};
-inline constexpr Double Double::INFINITY_VALUE{std::bit_cast<double>(std::uint64_t{0x7ff0000000000000})};
-inline constexpr Double Double::NEG_INFINITY{std::bit_cast<double>(std::uint64_t{0xfff0000000000000})};
-inline constexpr Double Double::NAN_VALUE{std::bit_cast<double>(std::uint64_t{0x7ff8000000000000})};
+inline constexpr Double Double::MIN_VALUE{bitCast<double>(std::uint64_t{1})};
+inline constexpr Double Double::MIN_NORMAL{bitCast<double>(std::uint64_t{0x0010000000000000})};
+inline constexpr Double Double::MAX_VALUE{bitCast<double>(std::uint64_t{0x7fefffffffffffff})};
+inline constexpr Double Double::NEG_MAX_VALUE{bitCast<double>(std::uint64_t{0xffefffffffffffff})};
+inline constexpr Double Double::INFINITY_VALUE{bitCast<double>(std::uint64_t{0x7ff0000000000000})};
+inline constexpr Double Double::NEG_INFINITY{bitCast<double>(std::uint64_t{0xfff0000000000000})};
+inline constexpr Double Double::NAN_VALUE{bitCast<double>(std::uint64_t{0x7ff8000000000000})};
 
 }  // namespace abacor

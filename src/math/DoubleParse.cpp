@@ -114,7 +114,7 @@ double firstApproximation(int sign, const std::string& digits, std::int32_t exp)
   buf[len++] = 'e';
   auto res = std::to_chars(buf + len, buf + sizeof buf, exp);
   double v = 0;
-  auto parsed = std::from_chars(buf, res.ptr, v);
+  auto parsed = doubleFromChars(buf, res.ptr, v);
   if (parsed.ec == std::errc::result_out_of_range) {
     // from_chars leaves v alone when the result does not fit: zero or infinity.
     v = exp < 0 ? 0.0 : HUGE_VAL;
@@ -308,7 +308,7 @@ void Double::settleNearTie(std::string_view d, std::int32_t e) {
   scratch += 'e';
   scratch.append(text, end);
   double nearest = 0;
-  const auto result = std::from_chars(scratch.data(), scratch.data() + scratch.size(), nearest);
+  const auto result = doubleFromChars(scratch.data(), scratch.data() + scratch.size(), nearest);
   if (result.ec != std::errc{}) return;
   const double current = std::fabs(number());
   if (nearest == current) return;

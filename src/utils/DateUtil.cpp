@@ -21,16 +21,49 @@ struct Fields {
   long offsetMinutes;  // east of UTC
 };
 
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+
+// The calendar of UTC by arithmetic on the days since 1970 (the proleptic Gregorian calendar
+// in 400-year eras), so it does not depend on the width of time_t: where that is 32 bits,
+// the C library would wrap dates outside 1901–2038.
+Fields utcFieldsOf(std::int64_t seconds) {
+  const std::int64_t days = floorDiv(seconds, 86400);
+  const std::int64_t secondOfDay = seconds - days * 86400;
+  const std::int64_t z = days + 719468;
+  const std::int64_t era = floorDiv(z, 146097);
+  const std::int64_t dayOfEra = z - era * 146097;
+  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;  // 0 = March
+  const int day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+  const int month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 2 : shiftedMonth - 10);
+  const long long year = yearOfEra + era * 400 + (month <= 1 ? 1 : 0);
+  const int weekday = static_cast<int>(days + 4 - floorDiv(days + 4, 7) * 7);  // 1970-01-01 was a Thursday
+  return Fields{year,
+                month,
+                day,
+                static_cast<int>(secondOfDay / 3600),
+                static_cast<int>(secondOfDay / 60 % 60),
+                static_cast<int>(secondOfDay % 60),
+                weekday,
+                0};
+}
+
 Fields fieldsOf(std::int64_t date, bool utc) {
   // Whole seconds, rounded toward minus infinity so that dates before 1970 keep their second.
   std::int64_t seconds = date / 1000;
   if (date % 1000 < 0) --seconds;
+  // Every 64-bit millisecond count has its year in range in UTC (about ±2.9e8).
+  if (utc) return utcFieldsOf(seconds);
   const auto time = static_cast<std::time_t>(seconds);
   std::tm tm{};
-  if ((utc ? gmtime_r(&time, &tm) : localtime_r(&time, &tm)) == nullptr)
+  // Where time_t has 32 bits, a date outside 1901–2038 has no local time rather than a wrong one.
+  if (static_cast<std::int64_t>(time) != seconds || localtime_r(&time, &tm) == nullptr)
     throw RangeError("The date argument (" + std::to_string(date) + ") is outside the supported range.");
   return Fields{tm.tm_year + 1900LL, tm.tm_mon, tm.tm_mday, tm.tm_hour,
-                tm.tm_min,           tm.tm_sec, tm.tm_wday, utc ? 0 : tm.tm_gmtoff / 60};
+                tm.tm_min,           tm.tm_sec, tm.tm_wday, tm.tm_gmtoff / 60};
 }
 
 void two(std::string& out, int value) {

@@ -6,17 +6,16 @@ namespace abacor {
 
 // Length and a few characters: enough to tell a dispatcher's names apart in most cases,
 // and far cheaper than hashing every byte; equal keys are confirmed by comparing the names.
-std::size_t EventDispatcher::keyOf(std::string_view type) {
-  std::size_t n = type.size();
+std::uint64_t EventDispatcher::keyOf(std::string_view type) {
+  const std::uint64_t n = type.size();
   if (n == 0) return 0;
-  return n | static_cast<std::size_t>(static_cast<unsigned char>(type[0])) << 16 |
-         static_cast<std::size_t>(static_cast<unsigned char>(type[n / 2])) << 24 |
-         static_cast<std::size_t>(static_cast<unsigned char>(type[n / 3])) << 32 |
-         static_cast<std::size_t>(static_cast<unsigned char>(type[n > 7 ? n - 7 : 0])) << 40;
+  // 64 bits on every target: where size_t has 32, a shift by 32 or 40 would be undefined.
+  auto at = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(type[i])); };
+  return n | at(0) << 16 | at(n / 2) << 24 | at(n / 3) << 32 | at(n > 7 ? n - 7 : 0) << 40;
 }
 
 EventDispatcher::Channel* EventDispatcher::find(std::string_view type) const {
-  const std::size_t key = keyOf(type);
+  const std::uint64_t key = keyOf(type);
   for (const auto& channel : channels_)
     if (channel->key == key && channel->type == type) return channel.get();
   return nullptr;
@@ -86,8 +85,7 @@ void EventDispatcher::compact() {
   if (!needsCompaction_) return;
   // Emptied names keep their (empty) channels: a channel is never freed while the
   // dispatcher lives, so no delivery can lose the list it walks.
-  for (auto& channel : channels_)
-    std::erase_if(channel->entries, [](const Entry& e) { return e.removed; });
+  for (auto& channel : channels_) std::erase_if(channel->entries, [](const Entry& e) { return e.removed; });
   needsCompaction_ = false;
 }
 

@@ -57,7 +57,7 @@ class EventDispatcher {
   // The listeners of one name. Removed entries are only marked while a delivery runs and
   // are erased when the outermost delivery ends, so indices stay valid during delivery.
   struct Channel {
-    std::size_t key;
+    std::uint64_t key;
     std::string type;
     std::vector<Entry> entries;
   };
@@ -68,7 +68,7 @@ class EventDispatcher {
   int deliveryDepth_ = 0;
   bool needsCompaction_ = false;
 
-  static std::size_t keyOf(std::string_view type);
+  static std::uint64_t keyOf(std::string_view type);
   Channel* find(std::string_view type) const;
   void compact();
 };

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "utils/CharConv.h"
+
 namespace abacor {
 
 void appendNumber(std::string& out, double value) {
@@ -22,7 +24,7 @@ void appendNumber(std::string& out, double value) {
   }
   // Shortest round-trip digits in scientific form: "d.ddde±x".
   char sci[40];
-  auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
+  auto res = doubleToChars(sci, sci + sizeof sci, value);
   const char* end = res.ptr;
   const char* p = sci;
   bool negative = *p == '-';

@@ -1,9 +1,10 @@
 #include "utils/StrUtil.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <iostream>
+
+#include "utils/CharConv.h"
 
 namespace abacor {
 
@@ -119,7 +120,7 @@ bool asWord(const Json& value, std::uint32_t& word) {
 std::vector<std::uint8_t> rawBytes(const nlohmann::json& value) {
   std::vector<std::uint8_t> bytes;
   if (value.is_number()) {
-    auto bits = std::bit_cast<std::uint64_t>(value.get<double>());
+    auto bits = bitCast<std::uint64_t>(value.get<double>());
     for (int shift = 56; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(bits >> shift));
   } else if (value.is_string()) {
     const auto& text = value.get_ref<const std::string&>();

@@ -24,9 +24,11 @@ class TraceFunction {
   using Sink = std::function<void(const std::string&)>;
 
   TraceFunction() = default;
-  // From any function of one text, so that a lambda can be assigned directly.
+  // From any function of one text, so that a lambda can be assigned directly. The copy test
+  // comes first: it stops the check before asking whether a TraceFunction makes a Sink,
+  // which would need this very constructor (clang 14 rejects that loop).
   template <class F>
-  requires(std::is_constructible_v<Sink, F> && !std::is_same_v<std::remove_cvref_t<F>, TraceFunction>)
+  requires(!std::is_same_v<std::remove_cvref_t<F>, TraceFunction> && std::is_constructible_v<Sink, F>)
       TraceFunction(F&& sink)
       : sink_(std::forward<F>(sink)) {}  // NOLINT: implicit on purpose
 

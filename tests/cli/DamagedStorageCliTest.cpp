@@ -53,7 +53,10 @@ std::vector<Damage> damages(const char* slot) {
   };
 }
 
-class DamagedStorageCli : public ::testing::TestWithParam<const char*> {};
+class DamagedStorageCli : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { ABACOR_SKIP_WITHOUT_PROCESSES(); }
+};
 
 TEST_P(DamagedStorageCli, StartsCalculatesWithTheDefaultsAndReportsTheProblemOnce) {
   const std::string slot = GetParam();
@@ -87,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, DamagedStorageCli, ::testing::Values("settings",
 // that held no slot record at all is kept aside), and the next run loads the saved
 // settings without a problem.
 TEST(DamagedStorageCliSave, ASuccessfulSaveReplacesADamagedSettingsSlot) {
+  ABACOR_SKIP_WITHOUT_PROCESSES();
   for (const Damage& damage : damages("settings")) {
     SCOPED_TRACE(damage.what);
     TempDir dir;

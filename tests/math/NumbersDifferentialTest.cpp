@@ -11,6 +11,7 @@
 #include <string>
 
 #include "math/Double.h"
+#include "utils/CharConv.h"
 #include "utils/NumUtil.h"
 
 namespace abacor {
@@ -34,7 +35,7 @@ int corpusSize(int full) { return full / SCALE_DIVISOR; }
 // included).
 double randomFinite(std::mt19937_64& rng) {
   for (;;) {
-    const double x = std::bit_cast<double>(rng());
+    const double x = bitCast<double>(rng());
     if (std::isfinite(x)) return x;
   }
 }
@@ -100,7 +101,7 @@ void expectReadsLikeStrtod(const char* text, ReadStats& stats) {
   const double ours = NumUtil::parseNumber(text);
   const double theirs = std::strtod(text, nullptr);
   ++stats.checked;
-  const bool same = std::bit_cast<std::uint64_t>(ours) == std::bit_cast<std::uint64_t>(theirs);
+  const bool same = bitCast<std::uint64_t>(ours) == bitCast<std::uint64_t>(theirs);
   if (same ? !isTieBesides(text, theirs) : !isTie(text, ours, theirs)) {
     if (!same)
       ADD_FAILURE() << text << " reads as " << NumUtil::toExponential(ours, 20) << ", strtod "
@@ -110,7 +111,7 @@ void expectReadsLikeStrtod(const char* text, ReadStats& stats) {
   ++(same ? stats.tiesToFirst : stats.ties);
   // The fast route decides a tie exactly as the route through the exact printing does.
   const double reference = Double().parseDoubleReference(text).number();
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(ours), std::bit_cast<std::uint64_t>(reference))
+  EXPECT_EQ(bitCast<std::uint64_t>(ours), bitCast<std::uint64_t>(reference))
       << text << " is a tie read as " << NumUtil::toExponential(ours, 20) << ", by the exact route as "
       << NumUtil::toExponential(reference, 20);
 }

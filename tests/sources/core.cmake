@@ -42,6 +42,7 @@ set(ABACOR_CORE_TESTS
     ds/BitVectorTest.cpp
     io/DataControllerBaseTest.cpp
     io/FileStorageServiceTest.cpp
+    io/KeyValueStorageServiceTest.cpp
     io/SharedObjectDataStorageTest.cpp
     io/support/DataEvents.h
     io/support/FaultInjectingFileSystem.h
@@ -99,4 +100,11 @@ set(ABACOR_CORE_TESTS
     utils/formatter/StrUtilFormatTest.cpp
     utils/objectParser/ObjectParserTest.cpp
     utils/timer/TimerUtilTest.cpp
+    wasm/WebSessionTest.cpp
+)
+
+# The display of the same formulas on any target, a program of its own (abacor_digits_table):
+# the WebAssembly build compares its lines with the native build's.
+set(ABACOR_CROSS_TARGET_TESTS
+    cross/DigitsTable.cpp
 )

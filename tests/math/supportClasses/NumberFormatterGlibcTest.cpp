@@ -4,7 +4,6 @@
 // to even, the formatter half away from zero).
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "math/supportClasses/NumberFormatter.h"
+#include "utils/CharConv.h"
 
 namespace abacor {
 namespace {
@@ -40,7 +40,7 @@ TEST(NumberFormatterGlibcTest, ScientificDigitsOverTheWholeRange) {
   char expected[64];
   int ties = 0;
   for (int n = 0; n < 140000; ++n) {
-    const double x = std::bit_cast<double>(rng());
+    const double x = bitCast<double>(rng());
     if (!std::isfinite(x)) continue;
     const std::size_t k = static_cast<std::size_t>(n) % std::size(digitCounts);
     std::snprintf(expected, sizeof expected, "%.*e", digitCounts[k] - 1, x);

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "debug/Logger.h"
+#include "io/StorageError.h"
+#include "wasm/WebJson.h"
+#include "wasm/WebSession.h"
+
+namespace abacor {
+namespace {
+
+class FixedHost final : public WebHost {
+ public:
+  std::map<std::string, std::string> items;
+  std::vector<std::string> lines;
+  double next = 0.25;
+
+  std::optional<std::string> getItem(const std::string& key) override {
+    auto it = items.find(key);
+    return it == items.end() ? std::nullopt : std::optional<std::string>(it->second);
+  }
+  void setItem(const std::string& key, const std::string& text) override { items[key] = text; }
+  void removeItem(const std::string& key) override { items.erase(key); }
+  double now() override { return 0; }
+  double random() override { return next; }
+  void log(const std::string& line) override { lines.push_back(line); }
+};
+
+// A web session sets the process-wide log and clock; each case leaves the defaults behind.
+class WebSessionTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Logger::reset(); }
+};
+
+TEST_F(WebSessionTest, KeysTextAndTheSnapshotAViewDraws) {
+  auto host = std::make_shared<FixedHost>();
+  WebSession session(host);
+  ASSERT_TRUE(session.start());
+  EXPECT_TRUE(session.press("digit7"));
+  EXPECT_TRUE(session.press("opAdd"));
+  EXPECT_FALSE(session.press("noSuchKey"));
+  EXPECT_EQ(session.paste("sine"),
+            nlohmann::json({{"error", "Unknown name \"sine\" at column 1."}, {"column", 1}}));
+  EXPECT_EQ(session.paste("2"), nullptr);
+  auto s = session.snapshot();
+  EXPECT_EQ(s["formula"], "7+2");
+  EXPECT_EQ(s["cells"].size(), 3u);
+  EXPECT_EQ(s["cells"][1]["style"], "abacor-formula-token-list-item-renderer-operator");
+  EXPECT_EQ(s["caretShown"], true);
+  EXPECT_EQ(s["keys"]["funSin"]["label"], "sin");
+  session.press("equals");
+  s = session.snapshot();
+  EXPECT_EQ(s["digits"], "9");
+  EXPECT_EQ(s["caretShown"], false);
+  EXPECT_EQ(session.typeLine("<Hyper+X>"), nlohmann::json({{"error", "Unknown key <Hyper+X>."}}));
+  EXPECT_EQ(session.typeLine("rand(10)"), nullptr);
+  EXPECT_EQ(session.snapshot()["value"], "0.25") << "the host's random source";
+}
+
+TEST_F(WebSessionTest, ReleaseNotesShowOnceAfterAnUpdate) {
+  auto host = std::make_shared<FixedHost>();
+  {
+    WebSession first(host);
+    first.start();
+    const auto notes = first.snapshot()["releaseNotes"];
+    ASSERT_TRUE(notes.is_object());
+    EXPECT_EQ(notes["title"], "Release notes");
+    first.closeReleaseNotes();
+    EXPECT_TRUE(first.snapshot()["releaseNotes"].is_null());
+  }
+  WebSession second(host);
+  second.start();
+  EXPECT_TRUE(second.snapshot()["releaseNotes"].is_null());
+}
+
+TEST(WebJson, KeyTableRowsHaveTheirPlacesAndLayoutsNameOnlyActions) {
+  const auto table = WebJson::keyTable();
+  ASSERT_EQ(table["actions"].size(), 86u);
+  std::set<std::string> ids;
+  for (const auto& row : table["actions"]) ids.insert(row["id"].get<std::string>());
+  for (const char* layout : {"funLayout", "mainLayout"}) {
+    for (const auto& row : table[layout]) {
+      for (const auto& id : row) {
+        if (id != "") {
+          EXPECT_TRUE(ids.count(id.get<std::string>())) << id;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(WebJson::splitResult("1.25e+05"),
+            nlohmann::ordered_json({{"digits", "1.25"}, {"exponent", "+05"}}));
+}
+
+}  // namespace
+}  // namespace abacor
