@@ -79,11 +79,13 @@ const Formula& evalFormula(std::size_t i) {
   return i < FORMULA_COUNT ? FORMULAS[i] : MORE_FORMULAS[i - FORMULA_COUNT];
 }
 
+#ifdef ABACOR_BENCH_MUPARSER
 // The real part of a complex value, the real value of any other.
 double comparable(const MathValue& value) {
   if (const auto* z = std::get_if<ComplexNumber>(&value)) return z->re();
   return realValue(value);
 }
+#endif
 
 // A formula as the keypad builds it: formula tokens over the shared tokens of the cache.
 void fill(FormulaTokenList& list, MathTokenCache& cache, const std::string& line) {
