@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Peer libraries that benchmarks compare against, linked by bench executable. The WebAssembly
 # build has none: its BM_eval_formulas is compared with the native build's (scripts/wasm-bench).
 if(NOT EMSCRIPTEN)

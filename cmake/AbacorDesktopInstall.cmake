@@ -1,5 +1,7 @@
+# SPDX-License-Identifier: MIT
 # Installing the desktop app (GNUInstallDirs): the binary, the icon in the hicolor theme (SVG
-# and PNG sizes), the desktop entry and the AppStream metadata, all in the component "app".
+# and PNG sizes), the desktop entry and the AppStream metadata (its release dated by
+# cmake/AbacorBuildDate.cmake), all in the component "app".
 # The Debian package (cmake/AbacorPackage.cmake) is made of that component, with the
 # command-line calculator beside the app.
 include(GNUInstallDirs)
@@ -14,5 +16,5 @@ foreach(size 16 24 32 48 64 128 256 512)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ABACOR_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT app)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ABACOR_APP_ID}.metainfo.xml
+install(FILES ${ABACOR_METAINFO}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT app)

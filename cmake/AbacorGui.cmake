@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Qt 6 Widgets layers (ABACOR_GUI), each a static library linking only the layers below it
 # (CMakeLists.txt lists the layers): the UI kit `abacor_kit` (src/kit/), the themes
 # `abacor_themes` (src/themes/), the calculator's views `abacor_views` (src/calculator/ui/), and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Script mode (the CTest test layers.includes): checks the layers of CMakeLists.txt against the
 # code. Fails when
 #   - a file of src/ includes one of our headers from a layer it may not use (one above its own,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiles every file under a resource folder into the binary.
 #
 # Each file becomes a byte array in a generated source; `EmbeddedResources::get("path/name")`

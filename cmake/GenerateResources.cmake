@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Script mode: writes OUTPUT, a C++ source holding every file of RESOURCE_DIR as bytes.
 file(GLOB_RECURSE files RELATIVE ${RESOURCE_DIR} ${RESOURCE_DIR}/*)
 list(FILTER files EXCLUDE REGEX "(^|/)\\.")

@@ -2,7 +2,8 @@
 // lenient and by a strict object parser.
 //
 // Checks: nothing crashes; the only errors that escape are a JSON syntax error or a number
-// out of range of the JSON reader (nothing is copied then), the plain Error of a refused downgrade, and, from
+// out of range of the JSON reader (nothing is copied then), the plain Error of a refused downgrade or of
+// a text nested too deep, and, from
 // the strict parser only, ObjectParserError; settings that parsed are stored as a text that parses again,
 // strictly, onto a fresh model, to the same settings.
 #include <cstdint>

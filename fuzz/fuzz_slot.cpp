@@ -33,7 +33,9 @@
 #include "io/FileStorageService.h"
 #include "io/IFileSystem.h"
 #include "io/SlotFile.h"
+#include "io/StorageError.h"
 #include "support/FuzzCheck.h"
+#include "utils/BoundedJson.h"
 
 namespace abacor {
 namespace {
@@ -44,10 +46,14 @@ class FuzzFileSystem final : public IFileSystem {
  public:
   explicit FuzzFileSystem(std::string content) : content_(std::move(content)) {}
 
-  std::optional<std::string> readFile(const std::string& path) override {
-    if (path.size() > 5 && path.compare(path.size() - 5, 5, ".slot") == 0) return content_;
+  std::optional<std::string> readFile(const std::string& path, std::size_t maxSize) override {
+    if (path.size() > 5 && path.compare(path.size() - 5, 5, ".slot") == 0) {
+      if (content_.size() > maxSize) throw StorageError("The slot file is too large.");
+      return content_;
+    }
     return std::nullopt;
   }
+  std::optional<Stamp> stamp(const std::string&) override { return Stamp{}; }
   void createDirectories(const std::string&) override {}
   Handle createTemporary(const std::string&, const std::string&, std::string& path) override {
     ++changes;
@@ -58,8 +64,15 @@ class FuzzFileSystem final : public IFileSystem {
   void sync(Handle) override {}
   void close(Handle) override {}
   void rename(const std::string&, const std::string&) override { ++changes; }
+  bool keepAs(const std::string&, const std::string&) override {
+    ++changes;
+    return true;
+  }
   void remove(const std::string&) override { ++changes; }
   void syncDirectory(const std::string&) override {}
+  std::vector<Entry> list(const std::string&) override { return {}; }
+  Handle lock(const std::string&) override { return 4; }
+  void unlock(Handle) override {}
 
   int changes = 0;
 
@@ -109,9 +122,13 @@ std::optional<std::string> slotFile(unsigned mode, std::string_view bytes) {
     case 4:
       return SlotFile::encode(record(std::string(bytes), false));
     default: {
-      nlohmann::json any = nlohmann::json::parse(bytes, nullptr, false);
-      if (any.is_discarded()) return std::nullopt;
-      return SlotFile::encode(any);
+      // Only what the program could have written itself: encoding recurses as deep as the
+      // value goes. Deep payloads come through mode 1.
+      try {
+        return SlotFile::encode(BoundedJson::parse(bytes));
+      } catch (const std::exception&) {
+        return std::nullopt;
+      }
     }
   }
 }

@@ -120,7 +120,8 @@ class ViewBench {
     display_ = new Display(session_.model(), session_.viewModel(), &session_.settingsModel(),
                            displayController_, popUps_);
     window_.addChild(display_);
-    window_.addChild(new Keypad(session_.keypad()));
+    keypad_ = new Keypad(session_.keypad());
+    window_.addChild(keypad_);
     window_.resize(480, 720);
     window_.show();
     kit::validateNow();
@@ -140,7 +141,7 @@ class ViewBench {
   // validation pass of the views and the repaint of what they marked.
   void press(std::size_t i) {
     QKeyEvent event = keyEventOf(keys_[i]);
-    QApplication::sendEvent(&window_, &event);
+    QApplication::sendEvent(keypad_, &event);
     session_.settle();
     const std::uint64_t before = bench::allocationCount();
     kit::validateNow();
@@ -168,7 +169,7 @@ class ViewBench {
   }
   void keyFrame(int code) {
     QKeyEvent event = keyEventOf(code);
-    QApplication::sendEvent(&window_, &event);
+    QApplication::sendEvent(keypad_, &event);
     frame();
   }
   std::uint64_t validateAllocations() const { return validateAllocations_; }
@@ -180,6 +181,7 @@ class ViewBench {
   DisplayController displayController_;
   kit::LayoutGroup window_;
   Display* display_ = nullptr;
+  Keypad* keypad_ = nullptr;
   bool started_ = false;
   std::vector<int> keys_;
   std::uint64_t validateAllocations_ = 0;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The core library (abacor_core): every folder of src/ but the front ends and the Qt layers.
 # Paths below src/, one a line, sorted.
 set(ABACOR_CORE_FILES
@@ -147,6 +148,8 @@ set(ABACOR_CORE_FILES
     io/EmbedDataLoader.h
     io/EmbeddedResources.cpp
     io/EmbeddedResources.h
+    io/FileSlot.cpp
+    io/FileSlot.h
     io/FileStorageService.cpp
     io/FileStorageService.h
     io/IDataLoader.h
@@ -284,6 +287,8 @@ set(ABACOR_CORE_FILES
     themes
     utils/BinUtil.cpp
     utils/BinUtil.h
+    utils/BoundedJson.cpp
+    utils/BoundedJson.h
     utils/ByteArray.h
     utils/CharConv.cpp
     utils/CharConv.h

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The UI kit over Qt Widgets (src/kit/). Paths below src/, one a line, sorted.
 set(ABACOR_KIT_FILES
     kit/Alert.cpp

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The theme framework and base theme (src/themes/). Paths below src/, one a line, sorted.
 set(ABACOR_THEMES_FILES
     themes/ApplyStylesToTree.cpp

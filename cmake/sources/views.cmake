@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The calculator's views, pop-ups, theme and root view (src/calculator/ui/). Paths below src/,
 # one a line, sorted.
 set(ABACOR_VIEWS_FILES

@@ -9,14 +9,17 @@
 // Without LINE arguments the lines come from standard input, with a "> " prompt on a
 // terminal. Exit status 0 when every line was processed (an error of the formula is a
 // result), 1 when a line could not be read as formula text (it prints the reader's error
-// and types nothing) or for an unexpected failure (the calculator did not start, or an error
-// escaped it: the message goes to standard error and the remaining lines are not read), 2 for
+// and types nothing), when a save of the settings or the state failed or the output could not
+// be written (both told on standard error), or for an unexpected failure (the calculator did
+// not start, or an error escaped it: the message goes to standard error and the remaining
+// lines are not read), 2 for
 // a usage error or an unknown chord (that line is skipped).
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -31,13 +34,17 @@
 #include "calculator/session/CalculatorSession.h"
 #include "calculator/session/TextLine.h"
 #include "debug/Logger.h"
+#include "io/CorvaneEventType.h"
 #include "io/FileStorageService.h"
+#include "io/IDataLoader.h"
+#include "io/PosixFileSystem.h"
+#include "io/StorageError.h"
 
 namespace {
 
 using namespace abacor;
 
-constexpr const char* USAGE = "usage: abacor-cli [--keys] [--data-dir DIR] [--json] [--verbose] [LINE ...]\n";
+constexpr const char* USAGE = "Usage: abacor-cli [--keys] [--data-dir DIR] [--json] [--verbose] [LINE ...]\n";
 
 constexpr const char* HELP =
     "\n"
@@ -58,15 +65,17 @@ constexpr const char* HELP =
     "  --data-dir DIR  keep settings and state in DIR (default $XDG_DATA_HOME/abacor,\n"
     "                  else ~/.local/share/abacor)\n"
     "  --verbose       write the log to standard error\n"
-    "  --help          print this help;  --version  print the version\n"
+    "  --help          print this help\n"
+    "  --version       print the version\n"
     "\n"
     "Examples:\n"
-    "  abacor-cli \"sqrt(2)^2\" \"sin(30)+cos(60)\" \"2pi\" \"max(3,7)\"\n"
-    "  abacor-cli \"<F7>1/3\" \"5<Ctrl+S>\" \"M*2\"\n"
-    "  abacor-cli --keys \"s30\" \"2q\"\n"
+    "  $ abacor-cli \"sqrt(2)^2\" \"sin(30)+cos(60)\" \"2pi\" \"max(3,7)\"\n"
+    "  $ abacor-cli \"<F7>1/3\" \"5<Ctrl+S>\" \"M*2\"\n"
+    "  $ abacor-cli --keys \"s30\" \"2q\"\n"
     "\n"
     "Exit status: 0 when every line was evaluated (a math error is a result), 1 when a line\n"
-    "could not be read or for an unexpected failure (the message goes to standard error),\n"
+    "could not be read, a save failed, the output could not be written, or for an unexpected\n"
+    "failure (the message goes to standard error),\n"
     "2 for a usage error or an unknown key in angle brackets.\n";
 
 struct Options {
@@ -179,8 +188,12 @@ int processLine(CalculatorSession& session, const std::string& line, const Optio
 // settings change or the saved state would be lost silently otherwise. The problem, or none.
 std::optional<std::string> dataDirProblem(const std::string& dir) {
   std::error_code error;
-  std::filesystem::create_directories(dir, error);
-  if (error) return "cannot create the data folder " + dir + ": " + error.message();
+  // Made as the storage makes it: private to the user (0700), its new parents too.
+  try {
+    PosixFileSystem().createDirectories(dir);
+  } catch (const StorageError& e) {
+    return "cannot create the data folder " + dir + ": " + e.what();
+  }
   if (!std::filesystem::is_directory(dir, error)) return "the data folder " + dir + " is not a folder";
   if (::access(dir.c_str(), W_OK | X_OK) != 0)
     return "cannot write to the data folder " + dir + ": " + std::strerror(errno);
@@ -194,15 +207,29 @@ int run(const Options& options) {
   std::shared_ptr<IStorageService> storage;
   if (options.dataDir) storage = std::make_shared<FileStorageService>(*options.dataDir);
   CalculatorSession session(storage, options.verbose);
+  // A save that failed is the user's changed settings or state lost: it is always told,
+  // and it makes the exit status 1.
+  bool saveFailed = false;
+  for (EventDispatcher* controller : {static_cast<EventDispatcher*>(&session.settingsController()),
+                                      static_cast<EventDispatcher*>(&session.stateController())}) {
+    controller->addEventListener(CorvaneEventType::SAVE_ERROR, [&saveFailed](const Event& e) {
+      const auto* error = std::any_cast<DataErrorPtr>(&e.payload);
+      std::cerr << "abacor-cli: " << (error && *error ? (*error)->what() : "a save failed") << "\n";
+      saveFailed = true;
+    });
+  }
+  const auto finish = [&saveFailed](int status) { return saveFailed ? std::max(status, 1) : status; };
   if (!session.start()) {
     std::cerr << "abacor-cli: the calculator did not start\n";
     return 1;
   }
   int status = 0;
   if (!options.lines.empty()) {
-    for (const std::string& line : options.lines)
+    for (const std::string& line : options.lines) {
       status = std::max(status, processLine(session, line, options));
-    return status;
+      if (!std::cout.good()) break;  // nobody reads the rest
+    }
+    return finish(status);
   }
   const bool prompt = ::isatty(STDIN_FILENO) != 0;
   std::string line;
@@ -210,9 +237,21 @@ int run(const Options& options) {
     if (prompt) std::cout << "> " << std::flush;
     if (!std::getline(std::cin, line)) break;
     status = std::max(status, processLine(session, line, options));
+    if (!std::cout.good()) break;
   }
   if (prompt) std::cout << "\n";
-  return status;
+  return finish(status);
+}
+
+// Output that did not reach standard output (a full disk, a closed pipe) is an error, as
+// for every tool that prints: told on standard error, exit status 1.
+int checkOutput(int status) {
+  std::cout.flush();
+  if (std::cout.good() && std::fflush(stdout) == 0) return status;
+  const int error = errno;
+  std::cerr << "abacor-cli: write error" << (error != 0 ? std::string(": ") + std::strerror(error) : "")
+            << "\n";
+  return std::max(status, 1);
 }
 
 }  // namespace
@@ -235,7 +274,7 @@ int main(int argc, char** argv) {
     }
   }
   try {
-    return run(options);
+    return checkOutput(run(options));
   } catch (const std::exception& e) {
     std::cerr << "abacor-cli: " << e.what() << "\n";
     return 1;

@@ -13,6 +13,7 @@
 #include "app/AppConst.h"
 #include "calculator/ui/Main.h"
 #include "debug/Logger.h"
+#include "desktop/AbacorApplication.h"
 #include "desktop/AbacorWindow.h"
 #include "desktop/StartOptions.h"
 #include "io/FileStorageService.h"
@@ -64,7 +65,7 @@ int Abacor::run(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   // Qt reads no options of its own from our command line: there are none.
   int qtArgc = 1;
-  QApplication app(qtArgc, argv);
+  AbacorApplication app(qtArgc, argv);
   QApplication::setApplicationName("abacor");
   QApplication::setApplicationDisplayName("Abacor");
   QApplication::setDesktopFileName("org.abacor.abacor");

@@ -34,6 +34,12 @@ void DataStorageControllerBase::setupDataStorage() {
     s.addEventListener(failure, [this](const Event& e) { dispatchEvent(e.type, storage_->error()); });
 }
 
+bool DataStorageControllerBase::parseLoadedJSONTo(std::string_view text, ITypedObject& target) {
+  if (parseJSONTo(text, target)) return true;
+  if (auto* shared = dynamic_cast<SharedObjectDataStorage*>(storage_.get())) shared->keepStoredDataAside();
+  return false;
+}
+
 void DataStorageControllerBase::onStorageLoad(const Event& event) {
   dispatchEvent(event.type, event.payload);
 }

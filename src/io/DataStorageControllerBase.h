@@ -33,6 +33,10 @@ class DataStorageControllerBase : public DataControllerBase {
   void setupDataStorage();
 
   virtual void onStorageLoad(const Event& event);
+  // Parses loaded JSON text onto the target as parseJSONTo does; when it does not parse
+  // (a newer format, a broken record), the stored file is kept aside before the next save
+  // writes over it. True when it parsed.
+  bool parseLoadedJSONTo(std::string_view text, ITypedObject& target);
 
  private:
   std::unique_ptr<IDataStorage> storage_;

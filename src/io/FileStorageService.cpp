@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "debug/Logger.h"
+#include "io/FileSlot.h"
 #include "io/PosixFileSystem.h"
 #include "io/SlotFile.h"
 #include "io/StorageError.h"
@@ -41,81 +41,6 @@ std::string checkedFolder(const std::optional<std::string>& path) {
   }
   return folder;
 }
-
-class FileSlot final : public IStorageSlot {
- public:
-  FileSlot(std::shared_ptr<IFileSystem> fs, std::string folder, std::string name)
-      : fs_(std::move(fs)), folder_(std::move(folder)), name_(std::move(name)) {
-    try {
-      if (auto bytes = fs_->readFile(file())) {
-        record_ = SlotFile::decode(*bytes);
-      }
-    } catch (const std::exception& e) {
-      readError_ = e.what();
-      record_ = nlohmann::json::object();
-    }
-  }
-
-  nlohmann::json& data() override { return record_; }
-  std::optional<std::string> readError() const override { return readError_; }
-  std::size_t size() const override { return SlotFile::encode(record_).size(); }
-
-  FlushStatus flush(std::int32_t) override {
-    std::string bytes = SlotFile::encode(record_);
-    std::string temporary;
-    IFileSystem::Handle handle = -1;
-    try {
-      fs_->createDirectories(folder_);
-      handle = fs_->createTemporary(folder_, "." + name_ + ".slot.", temporary);
-      fs_->write(handle, bytes);
-      fs_->sync(handle);
-      IFileSystem::Handle closing = handle;
-      handle = -1;
-      fs_->close(closing);
-      if (readError_) fs_->rename(file(), file() + ".damaged");
-      fs_->rename(temporary, file());
-      temporary.clear();
-      fs_->syncDirectory(folder_);
-    } catch (const std::exception& e) {
-      discard(handle, temporary);
-      throw StorageError("The slot \"" + name_ + "\" was not saved: " + e.what());
-    }
-    readError_.reset();
-    return FlushStatus::FLUSHED;
-  }
-
- private:
-  std::shared_ptr<IFileSystem> fs_;
-  std::string folder_;
-  std::string name_;
-  nlohmann::json record_ = nlohmann::json::object();
-  std::optional<std::string> readError_;
-
-  std::string file() const { return folder_ + "/" + name_ + ".slot"; }
-
-  // Best effort: the flush has failed already, and its error is the one to report; what
-  // goes wrong here is only logged.
-  void discard(IFileSystem::Handle handle, const std::string& temporary) noexcept {
-    try {
-      if (handle >= 0) fs_->close(handle);
-    } catch (const std::exception& e) {
-      logDiscardFailure("close", temporary, e.what());
-    }
-    try {
-      if (!temporary.empty()) fs_->remove(temporary);
-    } catch (const std::exception& e) {
-      logDiscardFailure("remove", temporary, e.what());
-    }
-  }
-
-  static void logDiscardFailure(const char* step, const std::string& temporary, const char* why) noexcept {
-    try {
-      Logger::warn("FileStorageService", std::string("Could not ") + step + " the temporary file", temporary,
-                   "of a failed flush:", why);
-    } catch (...) {  // nothing more can be done about it
-    }
-  }
-};
 
 // The slot of a service without a data folder: never read, never written.
 class UnavailableSlot final : public IStorageSlot {

@@ -19,8 +19,10 @@ namespace abacor {
 // new record. A failed flush removes its temporary file and raises a StorageError.
 //
 // A slot file that cannot be read or decoded is reported by the slot's readError(); the
-// file stays untouched until the slot is next flushed, which first keeps the unreadable
-// file aside as "<name>.slot.damaged".
+// file stays untouched until the slot is next flushed, which first keeps a damaged file
+// aside as "<name>.slot.damaged" (then ".damaged.2", …) and never writes over a file that
+// could not be opened or is no regular file (see FileSlot). Folders it creates are private
+// to the user (0700) whatever the umask.
 //
 // The directory defaults to the per-user data folder, $XDG_DATA_HOME/abacor, else
 // ~/.local/share/abacor; tests and the command line give their own. Flushes never wait.

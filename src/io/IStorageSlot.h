@@ -32,6 +32,15 @@ class IStorageSlot : public EventDispatcher {
   virtual FlushStatus flush(std::int32_t minDiskSpace) = 0;
   // The size of the stored record in bytes.
   virtual std::size_t size() const = 0;
+
+  // Starts a read-modify-write: waits until no other writer of the storage works on the
+  // slot and takes up what another program stored meanwhile. The next flush, or
+  // endUpdate, ends it.
+  virtual void beginUpdate() {}
+  virtual void endUpdate() {}
+  // The stored record was read but could not be used (a newer format, a payload that does
+  // not decode): the next flush keeps a copy of it before writing over it.
+  virtual void keepStoredRecordAside() {}
 };
 
 }  // namespace abacor

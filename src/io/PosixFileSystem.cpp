@@ -1,12 +1,16 @@
 #include "io/PosixFileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <ctime>
 #include <vector>
 
 #include "io/StorageError.h"
@@ -19,35 +23,64 @@ namespace {
   throw StorageError("Cannot " + what + " " + path + ": " + std::strerror(error) + ".");
 }
 
+// Closes the descriptor on every path out of a read.
+struct FileDescriptor {
+  int fd;
+  ~FileDescriptor() { ::close(fd); }
+};
+
 }  // namespace
 
-std::optional<std::string> PosixFileSystem::readFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> PosixFileSystem::readFile(const std::string& path, std::size_t maxSize) {
+  // O_NONBLOCK: opening a FIFO would otherwise wait for a writer forever.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     if (errno == ENOENT) return std::nullopt;
-    fail("open", path, errno);
+    throw UnreadableFileError("Cannot open " + path + ": " + std::strerror(errno) + ".");
   }
+  FileDescriptor file{fd};
+  struct stat info = {};
+  if (::fstat(fd, &info) != 0) fail("examine", path, errno);
+  if (!S_ISREG(info.st_mode))
+    throw UnreadableFileError("Cannot read " + path + ": it is not a regular file.");
   std::string content;
   char chunk[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
+  while (content.size() <= maxSize) {
+    std::size_t wanted = std::min(sizeof chunk, maxSize + 1 - content.size());
+    ssize_t n = ::read(fd, chunk, wanted);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int error = errno;
-      ::close(fd);
-      fail("read", path, error);
-    }
-    if (n == 0) break;
+    if (n < 0) fail("read", path, errno);
+    if (n == 0) return content;
     content.append(chunk, static_cast<std::size_t>(n));
   }
-  ::close(fd);
-  return content;
+  throw StorageError("The slot file is too large.");
 }
 
+std::optional<IFileSystem::Stamp> PosixFileSystem::stamp(const std::string& path) {
+  struct stat info = {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return Stamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+               static_cast<std::int64_t>(info.st_size),
+               static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+// Each folder made here is private whatever the umask: mkdir's mode is masked, chmod's is not.
 void PosixFileSystem::createDirectories(const std::string& path) {
-  std::error_code error;
-  std::filesystem::create_directories(path, error);
-  if (error) throw StorageError("Cannot create the folder " + path + ": " + error.message() + ".");
+  std::size_t at = 0;
+  while (at != std::string::npos) {
+    at = path.find('/', at + 1);
+    std::string prefix = path.substr(0, at);
+    if (prefix.empty()) continue;
+    if (::mkdir(prefix.c_str(), 0700) == 0) {
+      if (::chmod(prefix.c_str(), 0700) != 0) fail("protect the folder", prefix, errno);
+      continue;
+    }
+    if (errno != EEXIST)
+      throw StorageError("Cannot create the folder " + prefix + ": " + std::strerror(errno) + ".");
+  }
+  struct stat info = {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    throw StorageError("Cannot create the folder " + path + ": " + std::strerror(ENOTDIR) + ".");
 }
 
 IFileSystem::Handle PosixFileSystem::createTemporary(const std::string& dir, const std::string& prefix,
@@ -83,6 +116,15 @@ void PosixFileSystem::rename(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) fail("replace", to, errno);
 }
 
+bool PosixFileSystem::keepAs(const std::string& from, const std::string& to) {
+  if (::link(from.c_str(), to.c_str()) == 0) return true;
+  if (errno == EEXIST) return false;
+  // A file system without hard links: the file moves instead, still never over another.
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST) return false;
+  fail("keep a copy of", from, errno);
+}
+
 void PosixFileSystem::remove(const std::string& path) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail("remove", path, errno);
 }
@@ -94,6 +136,43 @@ void PosixFileSystem::syncDirectory(const std::string& dir) {
   int error = errno;
   ::close(fd);
   if (result != 0) fail("flush", dir, error);
+}
+
+std::vector<IFileSystem::Entry> PosixFileSystem::list(const std::string& dir) {
+  std::vector<Entry> entries;
+  DIR* folder = ::opendir(dir.c_str());
+  if (folder == nullptr) {
+    if (errno == ENOENT) return entries;
+    fail("list", dir, errno);
+  }
+  timespec now = {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  while (dirent* entry = ::readdir(folder)) {
+    struct stat info = {};
+    if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    double age = static_cast<double>(now.tv_sec - info.st_mtim.tv_sec) +
+                 static_cast<double>(now.tv_nsec - info.st_mtim.tv_nsec) / 1e9;
+    entries.push_back({entry->d_name, S_ISREG(info.st_mode), age});
+  }
+  ::closedir(folder);
+  return entries;
+}
+
+IFileSystem::Handle PosixFileSystem::lock(const std::string& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) fail("open", dir, errno);
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    int error = errno;
+    ::close(fd);
+    fail("lock", dir, error);
+  }
+  return fd;
+}
+
+void PosixFileSystem::unlock(Handle lock) {
+  // Closing the descriptor releases the lock.
+  ::close(lock);
 }
 
 }  // namespace abacor

@@ -1,10 +1,12 @@
 #include "io/SharedObjectDataStorage.h"
 
+#include "debug/Logger.h"
 #include "io/CorvaneEventType.h"
 #include "io/DataType.h"
 #include "io/FileStorageService.h"
 #include "io/StorageError.h"
 #include "utils/BinUtil.h"
+#include "utils/BoundedJson.h"
 #include "utils/objectParser/PropertyTable.h"
 
 namespace abacor {
@@ -79,7 +81,16 @@ nlohmann::json SharedObjectDataStorage::readData() {
   nlohmann::json value = it == record.end() ? nlohmann::json() : *it;
   std::optional<std::string> kind = textAt(record, PROPERTY_NAME_DATA_TYPE);
   std::optional<std::string> compression = textAt(record, PROPERTY_NAME_COMPRESSION);
-  if (value.is_binary()) return bytesToData(value, dataType() ? dataType() : kind, compression);
+  if (value.is_binary()) {
+    try {
+      return bytesToData(value, dataType() ? dataType() : kind, compression);
+    } catch (...) {
+      // The file itself is sound, so it would be written over at the next save: its
+      // payload is all there is of the user's data, so a copy is kept first.
+      slot_->keepStoredRecordAside();
+      throw;
+    }
+  }
   // An empty slot stays empty whatever the declared type: "load" then carries no data.
   if (value.is_null()) return value;
   if (dataType() == DataType::BYTE_ARRAY) return nlohmann::json::binary(toBytes(value).bytes);
@@ -95,7 +106,7 @@ nlohmann::json SharedObjectDataStorage::bytesToData(const nlohmann::json& stored
   ByteArray bytes{stored.get_binary(), 0};
   if (compression) BinUtil::uncompressByteArray(bytes, *compression);
   if (kind == DataType::STRING) return nlohmann::json(bytes.toText());
-  if (kind == DataType::OBJECT) return nlohmann::json::from_cbor(bytes.bytes);
+  if (kind == DataType::OBJECT) return BoundedJson::fromCbor(bytes.bytes);
   return nlohmann::json::binary(std::move(bytes.bytes));
 }
 
@@ -120,6 +131,7 @@ void SharedObjectDataStorage::save(const nlohmann::json& data) {
   }
   try {
     openSlot();
+    slot_->beginUpdate();
     nlohmann::json& record = slot_->data();
     record[propertyName_] = std::move(stored);
     record[PROPERTY_NAME_DATA_TYPE] = kind;
@@ -129,6 +141,7 @@ void SharedObjectDataStorage::save(const nlohmann::json& data) {
       record.erase(PROPERTY_NAME_COMPRESSION);
   } catch (...) {
     error_ = captureError(std::current_exception());
+    if (slot_) slot_->endUpdate();
     flushReasons_ |= FLUSH_SAVE;
     reportFlush(false);
     return;
@@ -140,17 +153,28 @@ void SharedObjectDataStorage::wipe() {
   error_.reset();
   try {
     openSlot();
+    slot_->beginUpdate();
     nlohmann::json& record = slot_->data();
     record.erase(propertyName_);
     record.erase(PROPERTY_NAME_DATA_TYPE);
     record.erase(PROPERTY_NAME_COMPRESSION);
   } catch (...) {
     error_ = captureError(std::current_exception());
+    if (slot_) slot_->endUpdate();
     flushReasons_ |= FLUSH_WIPE;
     reportFlush(false);
     return;
   }
   flush(FLUSH_WIPE);
+}
+
+void SharedObjectDataStorage::keepStoredDataAside() {
+  try {
+    openSlot();
+    slot_->keepStoredRecordAside();
+  } catch (const std::exception& e) {
+    Logger::warn(this, "The stored data could not be kept aside:", e.what());
+  }
 }
 
 void SharedObjectDataStorage::flush(int reason) {

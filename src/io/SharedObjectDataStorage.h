@@ -57,6 +57,9 @@ class SharedObjectDataStorage final : public DataLoaderBase, public IDataStorage
   void load() override;
   void save(const nlohmann::json& data) override;
   void wipe() override;
+  // The loaded data could not be used (a newer format, a record that does not parse): the
+  // next save keeps a copy of the stored file before writing over it.
+  void keepStoredDataAside();
 
   const ClassInfo& classInfo() const override;
   static const ClassInfo& CLASS_INFO();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "io/StorageError.h"
+#include "utils/BoundedJson.h"
 
 namespace abacor {
 
@@ -57,7 +58,12 @@ nlohmann::json SlotFile::decode(const std::string& bytes) {
   if (available > length) refuse("has trailing bytes");
   std::string_view payload = std::string_view(bytes).substr(HEADER_SIZE);
   if (crc32(payload) != getUint32(bytes, MAGIC.size() + 4)) refuse("is damaged");
-  nlohmann::json record = nlohmann::json::from_cbor(payload.begin(), payload.end(), true, false);
+  nlohmann::json record;
+  try {
+    record = BoundedJson::fromCbor({reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size()});
+  } catch (const std::exception&) {
+    refuse("is damaged");
+  }
   if (!record.is_object()) refuse("is damaged");
   return record;
 }

@@ -11,4 +11,11 @@ class StorageError : public Error {
   using Error::Error;
 };
 
+// A slot file that could not be opened (no permission) or is no regular file (a folder, a
+// FIFO, a device). It is not damaged: it is left as it is and never written over.
+class UnreadableFileError : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
 }  // namespace abacor

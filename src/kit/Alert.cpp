@@ -1,5 +1,6 @@
 #include "kit/Alert.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@ Alert::Alert(QWidget* parent)
   scroller_->setHorizontalScrollPolicy(ScrollPolicy::Off);
   scroller_->setViewPort(message_);
   connect(buttons_, &ButtonGroup::triggered, this, [this](int index) { close(index); });
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 Alert* Alert::show(PopUpManager& popUps, const QString& title, const QString& message,
@@ -105,6 +107,32 @@ void Alert::paintEvent(QPaintEvent*) {
   if (!background_) return;
   QPainter p(this);
   background_->paint(p, QRectF(rect()), isEnabled() ? ControlState::Up : ControlState::Disabled);
+}
+
+bool Alert::event(QEvent* event) {
+  // No window shortcut runs behind an alert that has the keyboard.
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  return Control::event(event);
+}
+
+void Alert::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+  if (buttons_->buttons().size() != 1) return;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      close(0);
+      break;
+    case Qt::Key_Escape:
+      close(-1);
+      break;
+    default:
+      break;
+  }
 }
 
 // Touches on the body go nowhere else.

@@ -24,6 +24,10 @@ class PopUpManager;
 //   Alert* a = Alert::show(popUps, "Release notes", text, {"OK"});
 //   connect(a, &Alert::closed, [](int button) { ... });   // the alert then deletes itself
 //
+// Keys: the alert takes the keyboard focus (a modal pop-up owns the keyboard) and uses up every
+// key; an alert with one button closes on Enter, Return and Space (with that button's index 0)
+// and on Escape (index -1).
+//
 // The parts carry the style names HEADER_STYLE_NAME, MESSAGE_STYLE_NAME and
 // BUTTON_GROUP_STYLE_NAME (and the custom names a theme sets) so a theme can style them.
 class Alert : public Control {
@@ -69,6 +73,8 @@ class Alert : public Control {
   void draw() override;
   void paintEvent(QPaintEvent* event) override;
   bool touch(const Touch& touch) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Header* header_;

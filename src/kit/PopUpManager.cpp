@@ -78,6 +78,15 @@ void PopUpManager::addPopUp(QWidget* popUp, bool modal, bool centered, std::opti
   connect(popUp, &QObject::destroyed, this, &PopUpManager::forget);
   entries_.push_back(entry);
   fit(entries_.back());
+  if (modal) popUp->setFocus(Qt::PopupFocusReason);
+}
+
+bool PopUpManager::hasModalPopUp() const {
+  return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.popUp && e.overlay; });
+}
+
+void PopUpManager::restoreFocus() {
+  if (root_ && !hasModalPopUp() && root_->focusPolicy() != Qt::NoFocus) root_->setFocus(Qt::PopupFocusReason);
 }
 
 void PopUpManager::fit(const Entry& e) {
@@ -99,6 +108,7 @@ void PopUpManager::removePopUp(QWidget* popUp, bool dispose) {
   disconnect(popUp, &QObject::destroyed, this, &PopUpManager::forget);
   popUp->removeEventFilter(this);
   popUp->hide();
+  restoreFocus();
   if (dispose) {
     popUp->deleteLater();
   } else {
@@ -113,6 +123,7 @@ void PopUpManager::forget(QObject* popUp) {
   if (it == entries_.end()) return;
   delete it->overlay.data();
   entries_.erase(it);
+  restoreFocus();
 }
 
 bool PopUpManager::isPopUp(const QWidget* popUp) const {

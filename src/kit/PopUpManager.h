@@ -16,6 +16,10 @@ namespace abacor::kit {
 // unless given) that takes every touch, so nothing below the pop-up can be touched. Nothing is a top-level
 // window.
 //
+// Keys: a modal pop-up takes the keyboard focus while it is open (the root, or whatever holds
+// the root's focus, refuses keys meanwhile: hasModalPopUp()); when the last modal pop-up leaves,
+// the focus goes back to the root.
+//
 // Pop-ups follow the root's resizes (overlays cover it, centred pop-ups stay centred) and the
 // changes of their own preferred size. A pop-up that is deleted leaves with its overlay.
 //
@@ -38,6 +42,7 @@ class PopUpManager : public QObject {
   bool isPopUp(const QWidget* popUp) const;
   bool isTopLevelPopUp(const QWidget* popUp) const;
   int popUpCount() const;
+  bool hasModalPopUp() const;
   // Sizes the pop-up to its preferred size within the root and centres it.
   void centerPopUp(QWidget* popUp);
   // The overlay widget below a modal pop-up (null when it has none).
@@ -59,6 +64,7 @@ class PopUpManager : public QObject {
   // Sizes the pop-up to its preferred size within the root; centres it when asked.
   void fit(const Entry& entry);
   void forget(QObject* popUp);
+  void restoreFocus();
 
   QPointer<QWidget> root_;
   std::vector<Entry> entries_;

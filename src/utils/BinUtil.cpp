@@ -2,6 +2,7 @@
 
 #include <lzma.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -67,7 +68,7 @@ void BinUtil::compressByteArray(ByteArray& buffer, std::string_view algorithm) {
   buffer.position = 0;
 }
 
-void BinUtil::uncompressByteArray(ByteArray& buffer, std::string_view algorithm) {
+void BinUtil::uncompressByteArray(ByteArray& buffer, std::string_view algorithm, std::size_t maxSize) {
   checkAlgorithm(algorithm);
   Stream stream;
   // Streams without a check, or with one this decoder cannot verify, are refused: their
@@ -77,11 +78,16 @@ void BinUtil::uncompressByteArray(ByteArray& buffer, std::string_view algorithm)
   if (ret == LZMA_MEM_ERROR) throw std::bad_alloc();
   if (ret != LZMA_OK) failDecoding(decoderFailure(ret));
 
-  std::vector<std::uint8_t> out(std::max<std::size_t>(256, buffer.bytes.size() * 4));
+  // One byte more than the limit is room enough to tell that the output goes beyond it.
+  const std::size_t room = maxSize + 1;
+  std::vector<std::uint8_t> out(std::min(room, std::max<std::size_t>(256, buffer.bytes.size() * 4)));
   stream.s.next_in = buffer.bytes.data();
   stream.s.avail_in = buffer.bytes.size();
   for (;;) {
-    if (stream.s.total_out == out.size()) out.resize(out.size() * 2);
+    if (stream.s.total_out == out.size()) {
+      if (out.size() == room) failDecoding("the data is too large");
+      out.resize(std::min(room, out.size() * 2));
+    }
     stream.s.next_out = out.data() + stream.s.total_out;
     stream.s.avail_out = out.size() - stream.s.total_out;
     // All input is present, so the decoder is told the input ends here: a stream cut short
@@ -91,6 +97,7 @@ void BinUtil::uncompressByteArray(ByteArray& buffer, std::string_view algorithm)
     if (ret == LZMA_MEM_ERROR) throw std::bad_alloc();
     if (ret != LZMA_OK) failDecoding(decoderFailure(ret));
   }
+  if (stream.s.total_out > maxSize) failDecoding("the data is too large");
   if (stream.s.avail_in != 0) failDecoding("the data has trailing bytes after the stream");
   out.resize(stream.s.total_out);
   buffer.bytes = std::move(out);

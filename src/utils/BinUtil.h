@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "utils/ByteArray.h"
@@ -25,6 +26,9 @@ class CompressionError : public Error {
 class BinUtil {
  public:
   static constexpr std::string_view COMPRESSION_LZMA = "lzma";
+  // The most bytes uncompressByteArray produces by default: the stored records are a few
+  // kilobytes, and a crafted stream of 150 KB would otherwise expand to a gigabyte.
+  static constexpr std::size_t MAX_UNCOMPRESSED_SIZE = 4 << 20;
 
   // A new buffer with the same bytes and the same read position.
   static ByteArray cloneByteArray(const ByteArray& buffer) { return buffer; }
@@ -32,7 +36,9 @@ class BinUtil {
   // Compresses or decompresses the buffer in place with the named algorithm; the read
   // position goes to 0. On failure the buffer is left as it was.
   static void compressByteArray(ByteArray& buffer, std::string_view algorithm);
-  static void uncompressByteArray(ByteArray& buffer, std::string_view algorithm);
+  // Output beyond `maxSize` bytes raises a CompressionError "… the data is too large.".
+  static void uncompressByteArray(ByteArray& buffer, std::string_view algorithm,
+                                  std::size_t maxSize = MAX_UNCOMPRESSED_SIZE);
 };
 
 }  // namespace abacor

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "app/AppConst.h"
 #include "app/Version.h"
-#include "utils/DateUtil.h"
 
 namespace abacor {
 namespace {
@@ -75,7 +75,14 @@ TEST(AppConst, NameVersionAndBuildDate) {
   EXPECT_EQ(AppConst::VERSION.versionCode(), 3009);
   EXPECT_EQ(AppConst::VERSION.build(), 94);
   EXPECT_EQ(AppConst::VERSION.toString(), "0.3.9.94");
-  EXPECT_EQ(DateUtil::format("%F %T %z", AppConst::BUILD_DATE, true), "2018-04-25 12:30:09 +0000");
+}
+
+TEST(AppConst, BuildDateIsACommitsDateNotTheClocks) {
+  // Commit dates and SOURCE_DATE_EPOCH are whole seconds, and lie before the test runs.
+  EXPECT_EQ(AppConst::BUILD_DATE % 1000, 0);
+  EXPECT_GT(AppConst::BUILD_DATE, 0);
+  auto now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+  EXPECT_LE(AppConst::BUILD_DATE, now.count());
 }
 
 }  // namespace

@@ -288,7 +288,7 @@ TEST_F(AbacorCliTest, HelpAndVersionGoToStandardOutput) {
   CliRun help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  for (const char* part : {"usage: abacor-cli", "--keys", "--json", "--data-dir", "<Ctrl+S>",
+  for (const char* part : {"Usage: abacor-cli", "--keys", "--json", "--data-dir", "<Ctrl+S>",
                            "Examples:", "exp (eⁿ), cbrt (³√)"})
     EXPECT_NE(help.out.find(part), std::string::npos) << part;
   CliRun version = run({"--version"});

@@ -86,9 +86,9 @@ TEST_P(DamagedStorageCli, StartsCalculatesWithTheDefaultsAndReportsTheProblemOnc
 
 INSTANTIATE_TEST_SUITE_P(Slots, DamagedStorageCli, ::testing::Values("settings", "state"));
 
-// The colour scheme key saves the settings: the new slot replaces the damaged one (a file
-// that held no slot record at all is kept aside), and the next run loads the saved
-// settings without a problem.
+// The colour scheme key saves the settings: the new slot replaces the damaged one, which is
+// kept aside first (a file that held no slot record as well as a record that did not parse
+// or has a newer format), and the next run loads the saved settings without a problem.
 TEST(DamagedStorageCliSave, ASuccessfulSaveReplacesADamagedSettingsSlot) {
   ABACOR_SKIP_WITHOUT_PROCESSES();
   for (const Damage& damage : damages("settings")) {
@@ -103,11 +103,7 @@ TEST(DamagedStorageCliSave, ASuccessfulSaveReplacesADamagedSettingsSlot) {
     ASSERT_EQ(toggle.status, 0) << toggle.err;
     EXPECT_EQ(nlohmann::json::parse(toggle.out)["colorScheme"], "solarized-light");
     EXPECT_NE(SlotFiles::storedText(file), "(unreadable)");
-    if (damage.unreadable) {
-      EXPECT_EQ(TempDir::read(file + ".damaged"), damage.bytes) << "the unreadable file is kept aside";
-    } else {
-      EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
-    }
+    EXPECT_EQ(TempDir::read(file + ".damaged"), damage.bytes) << "the unusable file is kept aside";
 
     const CliRun next = runCli(dir, data, {"--json", "--verbose", "1+1"});
     ASSERT_EQ(next.status, 0) << next.err;

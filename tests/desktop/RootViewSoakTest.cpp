@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTest>
 #include <cstdlib>
 #include <random>
@@ -19,6 +20,7 @@
 #include "calculator/ui/popups/ChangeLogAlertController.h"
 #include "calculator/ui/popups/FormulaErrorCalloutController.h"
 #include "calculator/ui/popups/PopUpController.h"
+#include "desktop/AbacorApplication.h"
 #include "io/MemoryStorageService.h"
 #include "kit/Alert.h"
 #include "kit/Button.h"
@@ -31,7 +33,9 @@ namespace abacor {
 namespace {
 
 // Random input through the widgets of the shown root view: taps and long presses on the keys,
-// drags over the formula editor, key-downs with and without modifiers. After every thousand
+// drags over the formula editor, key-downs with and without modifiers, and bursts of them
+// faster than the views follow (a key and a tap on the formula row in one batch, history
+// recalls while editing). An exception escaping an event handler fails the run. After every thousand
 // events the views must still show what the models hold. The run is 5,000 events unless
 // ABACOR_SOAK_EVENTS says otherwise (100,000 for a long local run).
 class RootViewSoak : public testing::Test {
@@ -42,6 +46,7 @@ class RootViewSoak : public testing::Test {
   std::mt19937 random{20261224};
   std::vector<kit::Button*> keys;
   int tapped = 0;
+  int bursts = 0;
 
   void SetUp() override {
     main.resize(480, 760);
@@ -51,6 +56,9 @@ class RootViewSoak : public testing::Test {
     kit::validateNow();
     // The release notes of a first start would keep every tap off the keys.
     if (kit::Alert* notes = main.popUpController().changeLogAlertController().alert()) notes->close(0);
+    // The closed alert goes with its modal overlay only when its deferred deletion runs;
+    // until then the overlay would take every tap that comes through the window.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     kit::validateNow();
     for (const auto& row : KeyActionTable::funLayout())
       for (std::string_view id : row) keys.push_back(main.keypad()->keyOf(id));
@@ -79,6 +87,41 @@ class RootViewSoak : public testing::Test {
     QTest::mouseMove(editor, (from + to) / 2);
     QTest::mouseMove(editor, to);
     QTest::mouseRelease(editor, Qt::LeftButton, {}, to);
+  }
+  // A tap on the formula row as the window system delivers it: to whatever lies under the
+  // point, at the point's cell.
+  void tapFormulaRow() {
+    QWidget* editor = main.display()->formulaEditor();
+    const QPoint at = editor->mapTo(&main, QPoint(pick(editor->width()), editor->height() / 2));
+    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, at);
+  }
+  // Input faster than the views follow it: several events in one batch, before the deferred
+  // pass rebuilds the cells, so a tap may land on a cell of a formula that is gone. Then the
+  // batch ends and the event loop runs.
+  void burst() {
+    switch (pick(4)) {
+      case 0:  // a key and a tap
+        keyDown();
+        tapFormulaRow();
+        break;
+      case 1:  // a result, a new formula, and a tap on where the old one was
+        QTest::keyClick(&main, Qt::Key_Return);
+        QTest::keyClick(&main, Qt::Key_1);
+        tapFormulaRow();
+        break;
+      case 2:  // a history recall while editing, then a tap and a key
+        QTest::keyClick(&main, Qt::Key_Up);
+        tapFormulaRow();
+        keyDown();
+        break;
+      default:  // a tap, then recalls back and forth
+        tapFormulaRow();
+        QTest::keyClick(&main, pick(2) ? Qt::Key_Up : Qt::Key_Down);
+        tapFormulaRow();
+        break;
+    }
+    ++bursts;
+    QCoreApplication::processEvents();
   }
   void keyDown() {
     static const Qt::Key KEYS[] = {
@@ -124,9 +167,13 @@ TEST_F(RootViewSoak, RandomTapsLongPressesDragsAndKeysKeepTheViewsTrue) {
   int results = 0;
   int edits = 0;
   for (int event = 1; event <= events; ++event) {
-    switch (pick(10)) {
+    switch (pick(12)) {
       case 0:
         longPressKey();
+        break;
+      case 10:
+      case 11:
+        burst();
         break;
       case 1:
         dragEditor();
@@ -144,10 +191,14 @@ TEST_F(RootViewSoak, RandomTapsLongPressesDragsAndKeysKeepTheViewsTrue) {
     if (main.session().viewModel().displayState() != &DisplayState::INPUT) ++results;
     if (main.session().model().numTokens() > 0) ++edits;
     if (event % 1000 == 0) {
+      ASSERT_EQ(desktop::AbacorApplication::running()->internalErrors(), 0u) << "by event " << event;
       ASSERT_NO_FATAL_FAILURE(checkViews(event));
     }
   }
+  // No event handler failed (the application object catches and counts what escapes one).
+  EXPECT_EQ(desktop::AbacorApplication::running()->internalErrors(), 0u);
   // The input reached the calculator: formulas were typed and evaluated.
+  EXPECT_GT(bursts, events / 10);
   EXPECT_GT(tapped, events / 4);
   EXPECT_GT(edits, events / 10);
   EXPECT_GT(results, events / 100);

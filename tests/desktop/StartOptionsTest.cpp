@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,11 +39,13 @@ TEST(StartOptions, OnlyVersionAndHelpExistAndBothPrintAndEnd) {
 }
 
 TEST(Abacor, StartLineHasTheVersionAndTheBuildDateInLocalTime) {
+  // The build date is the commit's, so only its form and its zone are fixed.
   const char* saved = getenv("TZ");
   std::string old = saved ? saved : "";
   setenv("TZ", "UTC-2", 1);
   tzset();
-  EXPECT_EQ(Abacor::startLine(), "0.3.9.94 [2018-04-25 14:30:09 +0200]");
+  std::string line = Abacor::startLine();
+  EXPECT_TRUE(std::regex_match(line, std::regex(R"(0\.3\.9\.94 \[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d \+0200\])"))) << line;
   if (saved)
     setenv("TZ", old.c_str(), 1);
   else

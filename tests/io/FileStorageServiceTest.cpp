@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <utime.h>
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "io/FileSlot.h"
 #include "io/FileStorageService.h"
 #include "io/SlotFile.h"
 #include "io/StorageError.h"
@@ -235,6 +239,67 @@ TEST(FileStorageService, AFailedCleanUpIsLogged) {
   EXPECT_NE(lines[0].find("of a failed flush: close failed."), std::string::npos) << lines[0];
   EXPECT_EQ(lines[1].rfind("FileStorageService: Could not remove the temporary file", 0), 0u) << lines[1];
   EXPECT_NE(lines[1].find("of a failed flush: remove failed."), std::string::npos) << lines[1];
+}
+
+// The data folder and every parent made for it are the user's alone, whatever the umask.
+TEST(FileStorageService, FoldersItMakesArePrivateWhateverTheUmask) {
+  TempDir dir;
+  const mode_t old = ::umask(0);
+  store(dir.path() + "/share/abacor", recordWith("x"));
+  ::umask(old);
+  for (const std::string& folder : {dir.path() + "/share", dir.path() + "/share/abacor"}) {
+    struct stat info = {};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0) << folder;
+    EXPECT_EQ(info.st_mode & 07777, 0700u) << folder;
+  }
+}
+
+// A writer killed between making its temporary file and the rename leaves the file behind:
+// the next flush of that slot removes it once it is old, and leaves young ones (a writer
+// at work) and other files alone.
+TEST(FileStorageService, StaleTemporaryFilesOfTheSlotAreRemovedAtTheNextFlush) {
+  TempDir dir;
+  store(dir.path(), recordWith("old"));
+  const std::vector<std::string> left = {".settings.slot.AbC123", ".settings.slot.young1",
+                                         ".state.slot.Zz9xY8", "notes.txt"};
+  for (const std::string& name : left) TempDir::write(dir.file(name), "partial");
+  const utimbuf old{::time(nullptr) - 3600, ::time(nullptr) - 3600};
+  for (const char* name : {".settings.slot.AbC123", ".state.slot.Zz9xY8", "notes.txt"})
+    ::utime(dir.file(name).c_str(), &old);
+  store(dir.path(), recordWith("new"));
+  EXPECT_EQ(dir.list(), (std::vector<std::string>{".settings.slot.young1", ".state.slot.Zz9xY8", "notes.txt",
+                                                  "settings.slot"}));
+}
+
+// Two programs on one folder: a save takes up what the other stored since the slot was read
+// before making its own change, so the other's change is not lost.
+TEST(FileStorageService, AnUpdateTakesUpWhatAnotherProgramStoredMeanwhile) {
+  TempDir dir;
+  store(dir.path(), json{{"a", 1}, {"b", 1}});
+  FileStorageService first(dir.path()), second(dir.path());
+  auto mine = first.open("settings", std::nullopt, false);
+  auto theirs = second.open("settings", std::nullopt, false);
+  theirs->beginUpdate();
+  theirs->data()["b"] = 2;
+  theirs->flush(0);
+  mine->beginUpdate();
+  mine->data()["a"] = 3;
+  mine->flush(0);
+  EXPECT_EQ(reopen(dir.path()), (json{{"a", 3}, {"b", 2}}));
+}
+
+// A damaged file is kept under a new name each time, the newest few of them.
+TEST(FileStorageService, DamagedFilesAreNumberedAndNeverOverwritten) {
+  TempDir dir;
+  for (int i = 1; i <= FileSlot::KEEP_DAMAGED + 2; ++i) {
+    TempDir::write(dir.file("settings.slot"), "damage " + std::to_string(i));
+    store(dir.path(), recordWith("new"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("settings.slot.damaged")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("settings.slot.damaged.2")));
+  for (int i = 3; i <= FileSlot::KEEP_DAMAGED + 2; ++i)
+    EXPECT_EQ(TempDir::read(dir.file("settings.slot.damaged." + std::to_string(i))),
+              "damage " + std::to_string(i));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Script mode (a CTest test): builds the project of consumer/ against abacor and runs it.
 #   KIND installed     installs the build in BUILD_DIR into a fresh prefix, checks the
 #                      installed abacor-cli, and finds the package there

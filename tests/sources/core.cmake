@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The tests of the core and of abacor-cli (abacor_tests), with their shared helpers; each folder
 # mirrors src/. Paths below tests/, one a line, sorted.
 set(ABACOR_CORE_TESTS
@@ -35,7 +36,9 @@ set(ABACOR_CORE_TESTS
     calculator/support/SessionTokens.h
     calculator/ui
     cli/AbacorCliTest.cpp
+    cli/CliOutputErrorsTest.cpp
     cli/DamagedStorageCliTest.cpp
+    cli/HostileSlotFilesTest.cpp
     cli/support/CliRunner.h
     debug/LoggerTest.cpp
     desktop
@@ -84,6 +87,7 @@ set(ABACOR_CORE_TESTS
     support/ui
     themes
     utils/BinUtilTest.cpp
+    utils/BoundedJsonTest.cpp
     utils/DateUtilTest.cpp
     utils/EventDispatcherTest.cpp
     utils/NumTextTest.cpp

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The tests of the Qt layers (abacor_ui_tests), a list per layer. Paths below tests/, one a line,
 # sorted.
 # Their main: one QApplication, Fusion, the embedded fonts, no system fonts.
@@ -42,6 +43,7 @@ set(ABACOR_VIEWS_TESTS
 )
 
 set(ABACOR_DESKTOP_TESTS
+    desktop/AbacorApplicationTest.cpp
     desktop/AbacorWindowTest.cpp
     desktop/RootViewSoakTest.cpp
     desktop/StartOptionsTest.cpp

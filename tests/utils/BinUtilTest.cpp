@@ -94,5 +94,23 @@ TEST(BinUtil, UnknownAlgorithmIsRefused) {
   EXPECT_EQ(buffer.toText(), "abc");
 }
 
+// A small stream may expand to a gigabyte: output beyond the limit is refused once the limit
+// is reached, so the memory spent stays near the limit.
+TEST(BinUtil, OutputBeyondTheLimitIsRefused) {
+  const std::string text(100000, 'a');
+  ByteArray exact = compressed(text);
+  BinUtil::uncompressByteArray(exact, "lzma", text.size());
+  EXPECT_EQ(exact.toText(), text);
+  ByteArray over = compressed(text);
+  EXPECT_THROW(BinUtil::uncompressByteArray(over, "lzma", text.size() - 1), CompressionError);
+  try {
+    ByteArray bomb = compressed(std::string(BinUtil::MAX_UNCOMPRESSED_SIZE + 1, ' '));
+    BinUtil::uncompressByteArray(bomb, "lzma");
+    ADD_FAILURE() << "the bomb was expanded";
+  } catch (const CompressionError& e) {
+    EXPECT_STREQ(e.what(), "LZMA decompression failed: the data is too large.");
+  }
+}
+
 }  // namespace
 }  // namespace abacor

@@ -1,5 +1,7 @@
 // The application controller's reactions to the notifications of the model, the view model
 // and the math settings, which keep the two models consistent after start-up.
+#include <algorithm>
+
 #include "calculator/controllers/AppController.h"
 #include "calculator/data/Model.h"
 #include "calculator/data/ViewModel.h"
@@ -63,7 +65,15 @@ void AppController::onFormulaChange() {
 
 void AppController::onTokensChange() {
   deps_.viewModel->setMaxCaretIndex(deps_.model->numTokens());
-  if (FormulaTokenList* tokens = deps_.model->formula().tokens()) syntaxChecker_->updateFlags(*tokens);
+  if (FormulaTokenList* tokens = deps_.model->formula().tokens()) {
+    const Model::TokenEdit& edit = deps_.model->lastTokenEdit();
+    if (edit.whole)
+      syntaxChecker_->updateFlags(*tokens);
+    else
+      syntaxChecker_->updateFlags(
+          *tokens, static_cast<std::size_t>(std::max(0, edit.index - 1)),
+          static_cast<std::size_t>(edit.index) + static_cast<std::size_t>(edit.count) + 1);
+  }
   scheduleBracketMatching();
 }
 
@@ -118,7 +128,7 @@ void AppController::matchBrackets() {
   bracketMatchingDue_ = std::numeric_limits<double>::quiet_NaN();
   ViewModel& vm = *deps_.viewModel;
   if (FormulaTokenList* tokens = deps_.model->formula().tokens())
-    syntaxChecker_->matchBrackets(*tokens, vm.isEditable() ? vm.caretIndex() : -1);
+    syntaxChecker_->rematchBrackets(*tokens, vm.isEditable() ? vm.caretIndex() : -1);
   deps_.model->dispatchEvent(ME::TOKEN_FLAGS_CHANGE);
 }
 

@@ -53,7 +53,7 @@ std::string SettingsController::settingsText() const {
 
 void SettingsController::onStorageLoad(const Event& event) {
   const auto* data = std::any_cast<nlohmann::json>(&event.payload);
-  if (data != nullptr && data->is_string()) parseJSONTo(data->get<std::string>(), model_);
+  if (data != nullptr && data->is_string()) parseLoadedJSONTo(data->get<std::string>(), model_);
   dispatchEvent(CorvaneEventType::LOAD, event.payload);
 }
 

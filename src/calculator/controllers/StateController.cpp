@@ -40,7 +40,7 @@ void StateController::onStorageLoad(const Event& event) {
   const auto* data = std::any_cast<nlohmann::json>(&event.payload);
   if (data != nullptr && data->is_string()) {
     StateDTO record;
-    parseJSONTo(data->get<std::string>(), record);
+    parseLoadedJSONTo(data->get<std::string>(), record);
     converter_->restoreState(record);
   }
   dispatchEvent(CorvaneEventType::LOAD, event.payload);

@@ -103,6 +103,7 @@ void Model::setFormula(Formula& formula) {
     formula_ = std::move(found);
   }
   dispatchEvent(E::FORMULA_CHANGE);
+  lastTokenEdit_ = TokenEdit{};
   dispatchEvent(E::TOKENS_CHANGE);
   dispatchEvent(E::RESULT_CHANGE);
 }
@@ -145,8 +146,9 @@ bool Model::copyOnWrite() {
   return true;
 }
 
-void Model::announceTokenEdit(bool copied) {
+void Model::announceTokenEdit(bool copied, std::int32_t index, std::int32_t count) {
   if (copied) dispatchEvent(E::FORMULA_CHANGE);
+  lastTokenEdit_ = copied ? TokenEdit{} : TokenEdit{false, index, count};
   dispatchEvent(E::TOKENS_CHANGE);
   if (copied) dispatchEvent(E::RESULT_CHANGE);
 }
@@ -157,7 +159,7 @@ void Model::setTokenAt(FormulaTokenPtr token, std::int32_t index) {
   FormulaTokenPtr old =
       editableFormula_->tokens()->replace(static_cast<std::size_t>(index), std::move(token));
   if (old) factory().disposeToken(std::move(old));
-  announceTokenEdit(copied);
+  announceTokenEdit(copied, index, 1);
 }
 
 void Model::addToken(FormulaTokenPtr token) {
@@ -168,7 +170,7 @@ void Model::addTokenAt(FormulaTokenPtr token, std::int32_t index) {
   checkIndex("token", index, tokens().size());
   bool copied = copyOnWrite();
   editableFormula_->tokens()->insert(static_cast<std::size_t>(index), std::move(token));
-  announceTokenEdit(copied);
+  announceTokenEdit(copied, index, 1);
 }
 
 void Model::addTokensAt(std::vector<FormulaTokenPtr> inserted, std::int32_t index) {
@@ -179,7 +181,7 @@ void Model::addTokensAt(std::vector<FormulaTokenPtr> inserted, std::int32_t inde
   list.reserve(list.size() + inserted.size());
   std::size_t at = static_cast<std::size_t>(index);
   for (FormulaTokenPtr& token : inserted) list.insert(at++, std::move(token));
-  announceTokenEdit(copied);
+  announceTokenEdit(copied, index, static_cast<std::int32_t>(inserted.size()));
 }
 
 void Model::removeTokenAt(std::int32_t index, std::int32_t count) {
@@ -191,7 +193,7 @@ void Model::removeTokenAt(std::int32_t index, std::int32_t count) {
   FormulaTokenList& list = *editableFormula_->tokens();
   for (std::int32_t i = index + count - 1; i >= index; --i)
     factory().disposeToken(list.take(static_cast<std::size_t>(i)));
-  announceTokenEdit(copied);
+  announceTokenEdit(copied, index, 0);
 }
 
 void Model::setResult(Result result) {
@@ -206,6 +208,7 @@ void Model::clearFormula() {
   formula_ = editableFormula_;
   editableFormula_->clear(factory());
   if (switched) dispatchEvent(E::FORMULA_CHANGE);
+  lastTokenEdit_ = TokenEdit{};
   dispatchEvent(E::TOKENS_CHANGE);
   dispatchEvent(E::RESULT_CHANGE);
 }

@@ -103,6 +103,17 @@ class Model : public EventDispatcher {
   // and one set of notifications; no tokens change nothing and announce nothing.
   void addTokensAt(std::vector<FormulaTokenPtr> inserted, std::int32_t index);
   void removeTokenAt(std::int32_t index, std::int32_t count = 1);
+
+  // What the last "tokensChange" changed: the `count` tokens from `index` are new (none for
+  // a removal at index), or, when `whole`, any token may have changed (another formula is
+  // shown, the formula was cleared, a history item was copied to be edited). Those
+  // listening can then redo only the part that changed, so typing stays linear.
+  struct TokenEdit {
+    bool whole = true;
+    std::int32_t index = 0;
+    std::int32_t count = 0;
+  };
+  const TokenEdit& lastTokenEdit() const { return lastTokenEdit_; }
   void setResult(Result result);
   void clearFormula();
 
@@ -136,7 +147,8 @@ class Model : public EventDispatcher {
   IFormulaTokenFactory& factory() { return formulaTokenFactory_ ? *formulaTokenFactory_ : plainFactory_; }
   bool copyOnWrite();
   void dropOldestHistoryItems();
-  void announceTokenEdit(bool copied);
+  void announceTokenEdit(bool copied, std::int32_t index, std::int32_t count);
+  TokenEdit lastTokenEdit_;
   FormulaPtr makeHistoryItem(Formula& formula, bool cloneFormula);
   static void checkIndex(const char* what, std::int32_t index, std::size_t limit);
 };

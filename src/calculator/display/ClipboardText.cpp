@@ -1,5 +1,8 @@
 #include "calculator/display/ClipboardText.h"
 
+#include <string>
+#include <vector>
+
 #include "calculator/controllers/KeypadController.h"
 #include "calculator/data/Model.h"
 #include "calculator/display/FormulaTokenCellText.h"
@@ -20,11 +23,16 @@ std::string ClipboardText::formulaText(const Model& model) {
 
 std::optional<std::string> ClipboardText::paste(KeypadController& controller, const FormulaTextReader& reader,
                                                 std::string_view text) {
+  std::vector<const MathToken*> tokens;
   try {
-    controller.inputTokens(reader.read(text));
+    tokens = reader.read(text);
   } catch (const FormulaTextError& e) {
     return std::string(e.what());
   }
+  if (tokens.size() > MAX_PASTE_TOKENS)
+    return "The text is too long to paste: " + std::to_string(tokens.size()) + " tokens, at most " +
+           std::to_string(MAX_PASTE_TOKENS) + ".";
+  controller.inputTokens(tokens);
   return std::nullopt;
 }
 

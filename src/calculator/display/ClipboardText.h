@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +21,13 @@ class ViewModel;
 //           it shows no digits (an error, a complex value)
 //   formula the shown formula as the editor shows it ("sin 30", "√(2)^2", "5→M")
 //   paste   a text read by the formula text reader and pasted at the caret as one edit; an
-//           unreadable text changes nothing and gives the reader's error message
+//           unreadable text changes nothing and gives the reader's error message, and so
+//           does a text of more than MAX_PASTE_TOKENS tokens (a formula of that length is
+//           no longer one anybody edits, and laying it out would stall the window):
+//           "The text is too long to paste: 12000 tokens, at most 10000."
 struct ClipboardText {
+  static constexpr std::size_t MAX_PASTE_TOKENS = 10000;
+
   static std::string resultText(const ResultDisplayText& shown);
   static std::string resultText(const ViewModel& viewModel) {
     return resultText(ResultDisplayText::of(viewModel));

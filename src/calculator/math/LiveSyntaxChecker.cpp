@@ -1,5 +1,7 @@
 #include "calculator/math/LiveSyntaxChecker.h"
 
+#include <algorithm>
+
 #include "calculator/math/lexers/IFormulaTokenMathTokenProvider.h"
 #include "debug/Logger.h"
 #include "math/expression/MathOperatorBase.h"
@@ -58,10 +60,12 @@ bool LiveSyntaxChecker::isSignPosition(const MathToken* previous) const {
   }
 }
 
-void LiveSyntaxChecker::updateFlags(FormulaTokenList& tokens) const {
-  const MathToken* previous = nullptr;
+void LiveSyntaxChecker::updateFlags(FormulaTokenList& tokens, std::size_t from, std::size_t to) const {
   const std::size_t n = tokens.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  to = std::min(to, n);
+  if (from >= to) return;
+  const MathToken* previous = from > 0 ? tokens.at(from - 1).token() : nullptr;
+  for (std::size_t i = from; i < to; ++i) {
     FormulaToken& item = tokens.at(i);
     const MathToken* token = item.token();
     std::uint32_t flags = 0;
@@ -78,7 +82,7 @@ void LiveSyntaxChecker::updateFlags(FormulaTokenList& tokens) const {
   }
 }
 
-bool LiveSyntaxChecker::tryBracket(FormulaTokenList& tokens, std::size_t position) {
+bool LiveSyntaxChecker::tryBracket(FormulaTokenList& tokens, std::size_t position) const {
   int type = typeAt(tokens, position);
   if (!isOpening(type) && !isClosing(type)) return false;
   const int partner = partnerOf(type);
@@ -90,28 +94,56 @@ bool LiveSyntaxChecker::tryBracket(FormulaTokenList& tokens, std::size_t positio
     if (t == type) {
       ++depth;
     } else if (t == partner && --depth == 0) {
-      FormulaToken& other = tokens.at(static_cast<std::size_t>(i));
-      other.setFlags(other.flags() | FormulaToken::MATCHING_BRACKET);
-      FormulaToken& self = tokens.at(position);
-      self.setFlags(self.flags() | FormulaToken::MATCHING_BRACKET);
+      mark(tokens, static_cast<std::size_t>(i), FormulaToken::MATCHING_BRACKET);
+      mark(tokens, position, FormulaToken::MATCHING_BRACKET);
       return true;
     }
   }
-  FormulaToken& self = tokens.at(position);
-  self.setFlags(self.flags() | FormulaToken::MISMATCHED_BRACKET);
+  mark(tokens, position, FormulaToken::MISMATCHED_BRACKET);
   return true;
 }
 
-void LiveSyntaxChecker::matchBrackets(FormulaTokenList& tokens, std::int32_t caretIndex) const {
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    FormulaToken& item = tokens.at(i);
-    item.setFlags(item.flags() & ~BRACKET_FLAGS);
+void LiveSyntaxChecker::mark(FormulaTokenList& tokens, std::size_t position, std::uint32_t flag) const {
+  FormulaToken& token = tokens.at(position);
+  token.setFlags(token.flags() | flag);
+  marked_.push_back({position, &token});
+}
+
+void LiveSyntaxChecker::clearBracketFlags(FormulaTokenList& tokens, bool onlyMarked) const {
+  // A marked token that moved or went (an edit before it, another formula shown) leaves the
+  // whole list to be cleared.
+  for (const Marked& m : marked_)
+    if (m.index >= tokens.size() || &tokens.at(m.index) != m.token) onlyMarked = false;
+  if (onlyMarked) {
+    for (const Marked& m : marked_) {
+      FormulaToken& item = tokens.at(m.index);
+      item.setFlags(item.flags() & ~BRACKET_FLAGS);
+    }
+  } else {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      FormulaToken& item = tokens.at(i);
+      item.setFlags(item.flags() & ~BRACKET_FLAGS);
+    }
   }
+  marked_.clear();
+}
+
+void LiveSyntaxChecker::markBracketsAt(FormulaTokenList& tokens, std::int32_t caretIndex) const {
   if (caretIndex < 0) return;
   const std::size_t c = static_cast<std::size_t>(caretIndex);
   // A bracket right before the caret takes precedence over one right after it.
   if (c > 0 && c - 1 < tokens.size() && tryBracket(tokens, c - 1)) return;
   if (c < tokens.size()) tryBracket(tokens, c);
+}
+
+void LiveSyntaxChecker::matchBrackets(FormulaTokenList& tokens, std::int32_t caretIndex) const {
+  clearBracketFlags(tokens, false);
+  markBracketsAt(tokens, caretIndex);
+}
+
+void LiveSyntaxChecker::rematchBrackets(FormulaTokenList& tokens, std::int32_t caretIndex) const {
+  clearBracketFlags(tokens, true);
+  markBracketsAt(tokens, caretIndex);
 }
 
 const MathExpression& LiveSyntaxChecker::checkSyntax(FormulaTokenList& tokens) {

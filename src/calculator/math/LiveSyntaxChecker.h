@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "calculator/math/tokens/FormulaTokenList.h"
 #include "math/expression/MathExpression.h"
@@ -34,8 +35,15 @@ class LiveSyntaxChecker {
   IFormulaTokenMathTokenProvider* mathTokenProvider() const { return mathTokenProvider_; }
   void setMathTokenProvider(IFormulaTokenMathTokenProvider* provider) { mathTokenProvider_ = provider; }
 
-  void updateFlags(FormulaTokenList& tokens) const;
+  void updateFlags(FormulaTokenList& tokens) const { updateFlags(tokens, 0, tokens.size()); }
+  // The same for the tokens in [from, to) only (clipped to the list): after an edit, the new
+  // tokens and their two neighbours are all whose flags can change.
+  void updateFlags(FormulaTokenList& tokens, std::size_t from, std::size_t to) const;
   void matchBrackets(FormulaTokenList& tokens, std::int32_t caretIndex) const;
+  // The same for a list whose bracket flags only this checker's matching set (the shown
+  // formula while the user edits): as long as the tokens it marked last stand where they
+  // were, only they are cleared, so a caret move costs no pass over the whole formula.
+  void rematchBrackets(FormulaTokenList& tokens, std::int32_t caretIndex) const;
   // Parses (an empty formula gives the value 0), logs the record, releases its postfix form
   // and returns the reused record.
   const MathExpression& checkSyntax(FormulaTokenList& tokens);
@@ -44,9 +52,18 @@ class LiveSyntaxChecker {
   MathParser* mathParser_;
   IFormulaTokenMathTokenProvider* mathTokenProvider_;
   MathExpression record_;
+  // The tokens the last matching marked (see rematchBrackets).
+  struct Marked {
+    std::size_t index;
+    const FormulaToken* token;
+  };
+  mutable std::vector<Marked> marked_;
 
   bool isSignPosition(const MathToken* previous) const;
-  static bool tryBracket(FormulaTokenList& tokens, std::size_t position);
+  bool tryBracket(FormulaTokenList& tokens, std::size_t position) const;
+  void mark(FormulaTokenList& tokens, std::size_t position, std::uint32_t flag) const;
+  void clearBracketFlags(FormulaTokenList& tokens, bool onlyMarked) const;
+  void markBracketsAt(FormulaTokenList& tokens, std::int32_t caretIndex) const;
 };
 
 }  // namespace abacor

@@ -92,7 +92,10 @@ bool CalculatorSession::keyDown(int code) {
 
 bool CalculatorSession::typeLine(const KeyLine& line) {
   if (line.unknownChord) return false;
-  for (int code : line.codes) keyDown(code);
+  // The keys of a line come as one burst, without a pause between them: the delayed work
+  // (the bracket matching, a pass over the whole formula) then runs once, not once a key.
+  for (int code : line.codes) keypad_->keyDown(code);
+  settle();
   if (viewModel_.displayState() == &DisplayState::INPUT) keyDown(KeyCode::ENTER);
   return true;
 }

@@ -1,5 +1,7 @@
 #include "calculator/ui/Main.h"
 
+#include <QKeyEvent>
+
 #include "calculator/events/ThemeUISettingsEventType.h"
 #include "calculator/events/ViewModelEventType.h"
 #include "calculator/keypad/KeyActionTable.h"
@@ -17,6 +19,7 @@
 #include "kit/Alert.h"
 #include "kit/Button.h"
 #include "kit/LinearLayout.h"
+#include "kit/PopUpManager.h"
 #include "themes/ApplyStylesToTree.h"
 #include "themes/ITheme.h"
 #include "themes/ScreenInfo.h"
@@ -155,6 +158,29 @@ void Main::setSuspended(bool suspended) {
 void Main::applyCaretSuspension() {
   Caret* caret = display_ && display_->formulaEditor() ? display_->formulaEditor()->caret() : nullptr;
   if (caret) caret->setBlinkRate(suspended_ ? 0 : Caret::DEFAULT_BLINK_RATE);
+}
+
+bool Main::isModalPopUpOpen() {
+  kit::PopUpManager* popUps = popUpController_ != nullptr ? popUpController_->popUpManager() : nullptr;
+  return popUps != nullptr && popUps->hasModalPopUp();
+}
+
+bool Main::event(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+      isModalPopUpOpen()) {
+    event->accept();
+    return true;
+  }
+  return kit::LayoutGroup::event(event);
+}
+
+void Main::keyPressEvent(QKeyEvent* event) {
+  if (keypad_ != nullptr && keypad_->handleKeyPress(*event)) {
+    event->accept();
+    return;
+  }
+  kit::LayoutGroup::keyPressEvent(event);
 }
 
 }  // namespace abacor

@@ -74,6 +74,11 @@ class Main : public kit::LayoutGroup {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Keys: the root view has the window's keyboard focus and hands key-downs to the keypad;
+  // while a modal pop-up is open it owns the keyboard and no key (nor shortcut) reaches the
+  // calculator behind it.
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   TimerUtil timers_;
@@ -98,6 +103,7 @@ class Main : public kit::LayoutGroup {
   void onTouchInputEnabledChange();
   void applyCaretSuspension();
   void describeKeys();
+  bool isModalPopUpOpen();
 };
 
 }  // namespace abacor

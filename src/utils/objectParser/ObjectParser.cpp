@@ -1,6 +1,7 @@
 #include "utils/objectParser/ObjectParser.h"
 
 #include "debug/Logger.h"
+#include "utils/BoundedJson.h"
 
 namespace abacor {
 
@@ -62,7 +63,7 @@ void ObjectParser::problem(const std::string& pattern, const ITypedObject& targe
 
 void ObjectParser::parseJSONTo(std::string_view text, ITypedObject& target,
                                const JSONReviver& reviver) const {
-  nlohmann::json value = nlohmann::json::parse(text);
+  nlohmann::json value = BoundedJson::parse(text);
   if (reviver) value = revive(std::move(value), reviver);
   parseObjectTo(std::move(value), target);
 }

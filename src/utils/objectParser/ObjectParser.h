@@ -40,8 +40,9 @@ class ObjectParser {
   void setStrict(bool strict) { strict_ = strict; }
 
   void parseObjectTo(nlohmann::json object, ITypedObject& target) const;
-  // Parses standard JSON text (a syntax error raises nlohmann's parse_error, and nothing
-  // is copied), applies the reviver when there is one, and copies the value onto the target.
+  // Parses standard JSON text (a syntax error raises nlohmann's parse_error, text nesting
+  // deeper than BoundedJson::MAX_DEPTH an Error, and nothing is copied), applies the reviver when there is
+  // one, and copies the value onto the target.
   void parseJSONTo(std::string_view text, ITypedObject& target, const JSONReviver& reviver = nullptr) const;
 
   // Registers the conversion for properties of the declared type, unless one is there

@@ -73,4 +73,21 @@ TEST_F(ClipboardTextTest, AnUnreadablePasteGivesTheReadersErrorAndChangesNothing
 }
 
 }  // namespace
+// A text of more than 10,000 tokens would stall the window for minutes: it is refused with a
+// clear message, and the formula stays as it was. The command line reads such lines still.
+TEST_F(ClipboardTextTest, APasteOfMoreThanTenThousandTokensIsRefused) {
+  press(s, "1 +");
+  int tokensChanges = 0;
+  app.model().addEventListener("tokensChange", [&](const Event&) { ++tokensChanges; });
+  std::string longest, tooLong;
+  for (int i = 0; i < 5000; ++i) longest += "1+";
+  tooLong = longest + "1";
+  EXPECT_EQ(ClipboardText::paste(s.keypadController(), s.textReader(), tooLong),
+            "The text is too long to paste: 10001 tokens, at most 10000.");
+  EXPECT_EQ(tokensChanges, 0);
+  EXPECT_EQ(shownFormula(app.model()), "1 +");
+  EXPECT_EQ(ClipboardText::paste(s.keypadController(), s.textReader(), longest), std::nullopt);
+  EXPECT_EQ(app.model().numTokens(), 2 + 10000);
+}
+
 }  // namespace abacor

@@ -11,6 +11,7 @@
 #include "calculator/data/ViewModel.h"
 #include "calculator/keypad/KeypadState.h"
 #include "calculator/math/Formula.h"
+#include "calculator/math/LiveSyntaxChecker.h"
 #include "calculator/math/tokens/FormulaTokenList.h"
 #include "calculator/math/tokens/PooledFormulaTokenFactory.h"
 #include "calculator/session/CalculatorSession.h"
@@ -34,7 +35,9 @@ namespace abacor {
 //     history items, and the shown formula is history item historyIndex below the maximum,
 //     the editable formula at it;
 //   - every formula token belongs to exactly one formula, and every token the pooled
-//     factory made is in a formula or back in its pool.
+//     factory made is in a formula or back in its pool;
+//   - once the delayed work has run, the shown formula's display flags are those a fresh
+//     pass over the whole formula gives (the app updates them edit by edit).
 class KeypadDriver {
  public:
   KeypadDriver() : session_(std::make_shared<MemoryStorageService>()), started_(session_.start()) {}
@@ -87,12 +90,28 @@ class KeypadDriver {
     } else if (!m.isEditableFormulaShown()) {
       return "the editable formula is not shown at the end of the history";
     }
-    return ownershipProblem();
+    if (std::string problem = ownershipProblem(); !problem.empty()) return problem;
+    return flagsProblem();
   }
 
  private:
   CalculatorSession session_;
   bool started_;
+
+  std::string flagsProblem() {
+    FormulaTokenList* tokens = model().formula().tokens();
+    if (tokens == nullptr || session_.appController().isBracketMatchingPending()) return "";
+    std::vector<std::uint32_t> shown;
+    for (const auto& token : *tokens) shown.push_back(token->flags());
+    LiveSyntaxChecker fresh(session_.appController().mathParser());
+    fresh.updateFlags(*tokens);
+    fresh.matchBrackets(*tokens, viewModel().isEditable() ? viewModel().caretIndex() : -1);
+    for (std::size_t i = 0; i < tokens->size(); ++i)
+      if (tokens->at(i).flags() != shown[i])
+        return "token " + std::to_string(i) + " shows flags " + std::to_string(shown[i]) + " instead of " +
+               std::to_string(tokens->at(i).flags()) + " in " + session_.snapshot().formula;
+    return "";
+  }
 
   std::string ownershipProblem() {
     const Model& m = model();

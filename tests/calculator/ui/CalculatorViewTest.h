@@ -143,11 +143,11 @@ class CalculatorViewTest : public kit::test::UiTest {
     kit::validateNow();
   }
   void type(const char* keys) {
-    QTest::keyClicks(window.get(), QString::fromUtf8(keys));
+    QTest::keyClicks(keypad, QString::fromUtf8(keys));
     settle();
   }
   void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window.get(), key, modifiers);
+    QTest::keyClick(keypad, key, modifiers);
     settle();
   }
   void tapKey(std::string_view actionId) {

@@ -20,10 +20,12 @@
 #include "calculator/ui/Main.h"
 #include "calculator/ui/controls/Display.h"
 #include "calculator/ui/controls/FormulaEditor.h"
+#include "calculator/ui/popups/ChangeLogAlertController.h"
 #include "calculator/ui/popups/FormulaErrorCalloutController.h"
 #include "calculator/ui/popups/PopUpController.h"
 #include "io/FileStorageService.h"
 #include "io/support/TempDir.h"
+#include "kit/Alert.h"
 #include "kit/TextCallout.h"
 #include "support/LogCapture.h"
 #include "utils/timer/ManualScheduler.h"
@@ -44,6 +46,8 @@ class FormulaClipboardTest : public ::testing::Test {
     ASSERT_TRUE(main.session().isStarted());
     clipboard = main.clipboard();
     ASSERT_NE(clipboard, nullptr);
+    // A first start shows the release notes, which own the keyboard until they close.
+    if (kit::Alert* notes = main.popUpController().changeLogAlertController().alert()) notes->close(0);
   }
   kit::TextCallout* errorCallout() {
     return main.popUpController().formulaErrorCalloutController().callout();

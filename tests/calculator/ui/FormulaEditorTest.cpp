@@ -126,8 +126,8 @@ TEST_F(FormulaEditorTest, ATapInTheSameBatchAsTheKeysReadsTheNewFormula) {
   open();
   type("1+2+3+4+5+6+7+8+9");
   const QPoint oldCell = cellPoint(12);
-  QTest::keyClick(window.get(), Qt::Key_Return);
-  QTest::keyClick(window.get(), Qt::Key_1);
+  QTest::keyClick(keypad, Qt::Key_Return);
+  QTest::keyClick(keypad, Qt::Key_1);
   kit::test::tap(&row(), oldCell);
   settle();
   EXPECT_EQ(vm().displayState(), &DisplayState::INPUT);

@@ -99,6 +99,29 @@ TEST_F(MainTest, ReleaseNotesAppearOnceAndClosingThemSavesTheState) {
   EXPECT_EQ(second->popUpController().changeLogAlertController().alert(), nullptr);
 }
 
+// The release notes own the keyboard: keys and shortcuts typed at the root while they are open
+// change nothing behind them; Return, Enter, Space and Escape each close them.
+TEST_F(MainTest, TheReleaseNotesOwnTheKeyboardUntilAClosingKey) {
+  for (Qt::Key closing : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+    storage = std::make_shared<MemoryStorageService>();
+    auto main = shown();
+    kit::Alert* notes = main->popUpController().changeLogAlertController().alert();
+    ASSERT_NE(notes, nullptr);
+    EXPECT_TRUE(notes->hasFocus());
+    QTest::keyClicks(main.get(), QStringLiteral("12+3"));
+    QTest::keyClick(main.get(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    EXPECT_EQ(main->session().model().numTokens(), 0);
+    QTest::keyClick(QApplication::focusWidget(), closing);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main->popUpController().changeLogAlertController().alert(), nullptr) << closing;
+    EXPECT_EQ(main->session().model().numTokens(), 0) << closing;
+    EXPECT_TRUE(main->hasFocus()) << closing;
+    QTest::keyClick(main.get(), Qt::Key_5);  // the keypad has the keys again
+    EXPECT_EQ(main->session().model().numTokens(), 1) << closing;
+  }
+}
+
 TEST_F(MainTest, TheReleaseNotesFollowAShrinkingWindowAndScroll) {
   auto main = shown();
   kit::Alert* alert = main->popUpController().changeLogAlertController().alert();

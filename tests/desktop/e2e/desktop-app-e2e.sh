@@ -3,7 +3,7 @@
 # checked by pixel samples of window pictures:
 #   desktop-app-e2e.sh ABACOR_BINARY CASE
 # CASE: appears | typing | scheme | damaged-settings | resize | placement | release-notes |
-#       fits-2x | label-scale | numpad-point | slider | quit.
+#       release-notes-keys | fits-2x | label-scale | numpad-point | slider | quit.
 # Each run has its own screen, data folder and runtime folder, so cases run in parallel. The
 # data folder starts with the state of a run of this version, so no release notes cover the
 # window (but in the case release-notes, which starts without it).
@@ -344,6 +344,32 @@ case "$case_name" in
     shoot first-start
     got=$(pixel $(equals_point))
     [ "$got" != "$EQUALS_KEY" ] || fail "nothing covers the keypad at the first start"
+    ;;
+  release-notes-keys)
+    # The display of a start without the notes: the empty formula to compare with.
+    python3 "$here/write-slot.py" "$XDG_DATA_HOME/abacor/state.slot" '{"formatVersion": 3002, "appVersion": 3009}'
+    start_app
+    shoot reference
+    convert "$shot" -crop "$(display_crop)" +repage "$work/display-reference.png"
+    stop_app
+    for closing in Return Escape space; do
+      rm -rf "${XDG_DATA_HOME:?}/abacor"
+      start_app
+      shoot "open-$closing"
+      [ "$(pixel $(equals_point))" != "$EQUALS_KEY" ] || fail "no release notes at the first start"
+      # Keys typed while the notes are open reach nothing behind them.
+      press type --delay 40 '12+3'
+      press key "$closing"
+      shoot "closed-$closing"
+      expect_pixel $(equals_point) "$EQUALS_KEY" "the = key after $closing"
+      convert "$shot" -crop "$(display_crop)" +repage "$work/display-$closing.png"
+      # The caret's blink is all that may differ.
+      changed=$(compare -metric AE "$work/display-reference.png" "$work/display-$closing.png" null: 2>&1 || true)
+      changed=${changed%% *}
+      [ "${changed%.*}" -lt 150 ] 2>/dev/null ||
+        fail "the display changed behind the notes closed with $closing ($changed pixels)"
+      stop_app
+    done
     ;;
   *)
     echo "unknown case: $case_name" >&2

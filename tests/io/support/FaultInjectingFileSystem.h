@@ -29,10 +29,11 @@ class FaultInjectingFileSystem final : public IFileSystem {
   void failFrom(int step) { failFrom_ = step; }
   int steps() const { return step_; }
 
-  std::optional<std::string> readFile(const std::string& path) override {
+  std::optional<std::string> readFile(const std::string& path, std::size_t maxSize) override {
     if (dead_) throw Crash();
-    return real_.readFile(path);
+    return real_.readFile(path, maxSize);
   }
+  std::optional<Stamp> stamp(const std::string& path) override { return real_.stamp(path); }
   void createDirectories(const std::string& path) override {
     if (begin("createDirectories")) real_.createDirectories(path);
   }
@@ -56,12 +57,26 @@ class FaultInjectingFileSystem final : public IFileSystem {
   void rename(const std::string& from, const std::string& to) override {
     if (begin("rename")) real_.rename(from, to);
   }
+  bool keepAs(const std::string& from, const std::string& to) override {
+    begin("keepAs");
+    return real_.keepAs(from, to);
+  }
   void remove(const std::string& path) override {
     if (begin("remove")) real_.remove(path);
   }
   void syncDirectory(const std::string& dir) override {
     if (begin("syncDirectory")) real_.syncDirectory(dir);
   }
+  // Reading a folder and taking its lock change nothing on the disk: they are not steps.
+  std::vector<Entry> list(const std::string& dir) override {
+    if (dead_) throw Crash();
+    return real_.list(dir);
+  }
+  Handle lock(const std::string& dir) override {
+    if (dead_) throw Crash();
+    return real_.lock(dir);
+  }
+  void unlock(Handle lock) override { real_.unlock(lock); }
 
  private:
   PosixFileSystem real_;

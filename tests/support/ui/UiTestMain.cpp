@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "desktop/AbacorApplication.h"
 #include "kit/FontLibrary.h"
 
 namespace {
@@ -52,8 +53,16 @@ int main(int argc, char** argv) {
   TestEnvironment environment;
   testing::InitGoogleTest(&argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
-  QApplication app(argc, argv);
+  // The desktop app's application object: an exception escaping an event handler is caught
+  // and counted there as in the app, and any such internal error fails the run.
+  abacor::desktop::AbacorApplication app(argc, argv);
   if (!abacor::kit::FontLibrary::registerFonts()) std::fprintf(stderr, "embedded fonts did not load\n");
   QApplication::setFont(abacor::kit::FontLibrary::font(12));
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  if (app.internalErrors() > 0) {
+    std::fprintf(stderr, "%llu internal errors were caught at the event loop\n",
+                 static_cast<unsigned long long>(app.internalErrors()));
+    return 1;
+  }
+  return status;
 }

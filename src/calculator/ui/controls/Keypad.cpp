@@ -1,6 +1,5 @@
 #include "calculator/ui/controls/Keypad.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -57,7 +56,6 @@ Keypad::Keypad(const Model& model, ViewModel& viewModel, IKeypadController& cont
       state_(*ownState_) {}
 
 Keypad::~Keypad() {
-  if (filtering_) qApp->removeEventFilter(this);
   state_.removeEventListener(changeListener_);
 }
 
@@ -83,11 +81,8 @@ void Keypad::initialize() {
   addChild(mainKeypad_);
   for (std::string_view id : DYNAMIC_KEYS) dynamicKeys_.push_back({id, keys_.at(id), std::string()});
   // Key-downs start or stop with the state at once; the keys follow in the next pass.
-  changeListener_ = state_.addEventListener(KeypadState::CHANGE, [this](const Event&) {
-    updateKeyboard();
-    invalidate(INVALIDATION_FLAG_DATA);
-  });
-  updateKeyboard();
+  changeListener_ = state_.addEventListener(KeypadState::CHANGE,
+                                            [this](const Event&) { invalidate(INVALIDATION_FLAG_DATA); });
 }
 
 // The key states (DATA) change at every key; only the keys that look different repaint, and
@@ -169,28 +164,18 @@ void Keypad::updateKeys() {
   }
 }
 
-void Keypad::updateKeyboard() {
-  const bool wanted = state_.receivesKeys();
-  if (wanted == filtering_) return;
-  filtering_ = wanted;
-  if (wanted) {
-    qApp->installEventFilter(this);
-  } else {
-    qApp->removeEventFilter(this);
-  }
-}
-
-bool Keypad::isOwnWindowEvent(QObject* watched) const {
-  // A key event reaches the window first and then its focus widget; only the widget's copy
-  // counts, so that each key-down runs once.
-  auto* widget = qobject_cast<QWidget*>(watched);
-  return widget != nullptr && widget->window() == window();
-}
-
-bool Keypad::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || !state_.receivesKeys() || !isOwnWindowEvent(watched)) return false;
-  std::optional<int> code = keyMap_.shortcutCode(*static_cast<QKeyEvent*>(event));
+bool Keypad::handleKeyPress(const QKeyEvent& event) {
+  if (!state_.receivesKeys()) return false;
+  std::optional<int> code = keyMap_.shortcutCode(event);
   return code && state_.keyDown(*code);
+}
+
+void Keypad::keyPressEvent(QKeyEvent* event) {
+  if (handleKeyPress(*event)) {
+    event->accept();
+  } else {
+    kit::LayoutGroup::keyPressEvent(event);
+  }
 }
 
 void Keypad::openDigitsPopUp(kit::Button* key, const KeypadState::DigitsPopup& popup) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPointer>
+
+class QKeyEvent;
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,8 +40,9 @@ class ToggleGroup;
 //   "Nr1"/"Nr2", "Fix", "Sci", "Eng" radio keys of the one format group; a long press (but on
 //                                    "Nr2") opens the digit-count pop-up left of the key
 //   "◀", "▶", "▲", "▼"               push keys with a long press (home, end, first, last)
-// While the view model's keyboardInputEnabled is true every key-down of the keypad's window
-// is mapped by HardwareKeyMap and given to KeypadState; a key that runs a shortcut is used up.
+// While the view model's keyboardInputEnabled is true every key-down the root view hands over
+// (handleKeyPress), or that reaches the keypad itself, is mapped by HardwareKeyMap and given to
+// KeypadState; a key that runs a shortcut is used up.
 class Keypad : public kit::LayoutGroup {
   Q_OBJECT
 
@@ -61,7 +64,10 @@ class Keypad : public kit::LayoutGroup {
   DigitsPopUp* digitsPopUp() const {
     return digitsPopUp_ && !digitsPopUp_->isHidden() ? digitsPopUp_.data() : nullptr;
   }
-  bool receivesKeys() const { return filtering_; }
+  bool receivesKeys() const { return state_.receivesKeys(); }
+  // A key-down from the root view (or sent to the keypad): mapped by HardwareKeyMap and given
+  // to KeypadState; true when it ran a shortcut (the key is used up).
+  bool handleKeyPress(const QKeyEvent& event);
   // The theme's scale (design density to screen), for the digit-count pop-up's slider.
   double scale() const { return scale_; }
   void setScale(double scale) { scale_ = scale; }
@@ -69,15 +75,13 @@ class Keypad : public kit::LayoutGroup {
  protected:
   void initialize() override;
   void draw() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   kit::LayoutGroup* makeGrid(const char* gridStyle);
   kit::Button* makeKey(const KeyAction& action);
   void updateKeys();
-  void updateKeyboard();
   void openDigitsPopUp(kit::Button* key, const KeypadState::DigitsPopup& popup);
-  bool isOwnWindowEvent(QObject* watched) const;
 
   std::unique_ptr<KeypadState> ownState_;
   KeypadState& state_;
@@ -96,7 +100,6 @@ class Keypad : public kit::LayoutGroup {
   std::vector<DynamicKey> dynamicKeys_;
   const char* trigSizeStyle_ = nullptr;
   QPointer<DigitsPopUp> digitsPopUp_;
-  bool filtering_ = false;
   double scale_ = 125.0 / 264.0;
 };
 
