@@ -6,6 +6,7 @@ set(ABACOR_VIEWS_FILES
     calculator/ui/FormulaClipboard.h
     calculator/ui/Main.cpp
     calculator/ui/Main.h
+    calculator/ui/ViewStyleNames.h
     calculator/ui/controls/Caret.cpp
     calculator/ui/controls/Caret.h
     calculator/ui/controls/Display.cpp

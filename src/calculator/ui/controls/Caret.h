@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "calculator/ui/ViewStyleNames.h"
 #include "kit/Label.h"
 
 namespace abacor {
@@ -18,8 +19,8 @@ class Caret : public kit::Label {
   Q_OBJECT
 
  public:
-  static constexpr const char* STYLE_NAME_INSERT = "abacor-caret-insert";
-  static constexpr const char* STYLE_NAME_REPLACE = "abacor-caret-replace";
+  static constexpr const char* STYLE_NAME_INSERT = ViewStyleNames::CARET_INSERT;
+  static constexpr const char* STYLE_NAME_REPLACE = ViewStyleNames::CARET_REPLACE;
   static constexpr int DEFAULT_BLINK_RATE = 500;
 
   explicit Caret(QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+#include "calculator/ui/ViewStyleNames.h"
 #include "calculator/ui/controls/Subscriptions.h"
 #include "kit/ScrollContainer.h"
 
@@ -41,8 +42,9 @@ class FormulaEditor : public kit::ScrollContainer {
   Q_OBJECT
 
  public:
-  static constexpr const char* CHILD_STYLE_NAME_SCROLLBAR = "abacor-formula-editor-scrollbar";
-  static constexpr const char* CHILD_STYLE_NAME_SCROLLBAR_THUMB = "abacor-formula-editor-scrollbar-thumb";
+  static constexpr const char* CHILD_STYLE_NAME_SCROLLBAR = ViewStyleNames::FORMULA_EDITOR_SCROLLBAR;
+  static constexpr const char* CHILD_STYLE_NAME_SCROLLBAR_THUMB =
+      ViewStyleNames::FORMULA_EDITOR_SCROLLBAR_THUMB;
   // The dirty marks beside the kit's.
   static constexpr unsigned INVALIDATION_FLAG_ERROR_DISPLAY = 1u << 16;
   static constexpr unsigned INVALIDATION_FLAG_CARET_POSITION = 1u << 17;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculator/ui/ViewStyleNames.h"
 #include "calculator/ui/controls/Subscriptions.h"
 #include "kit/Label.h"
 #include "kit/LayoutGroup.h"
@@ -26,10 +27,10 @@ class ResultDisplay : public kit::LayoutGroup {
 
  public:
   static constexpr const char* CHILD_STYLE_NAME_RESULT_DISPLAY_DIGITS_LABEL =
-      "abacor-result-display-digits-label";
-  static constexpr const char* CHILD_STYLE_NAME_RESULT_DISPLAY_X10_LABEL = "abacor-result-display-x10-label";
+      ViewStyleNames::RESULT_DIGITS_LABEL;
+  static constexpr const char* CHILD_STYLE_NAME_RESULT_DISPLAY_X10_LABEL = ViewStyleNames::RESULT_X10_LABEL;
   static constexpr const char* CHILD_STYLE_NAME_RESULT_DISPLAY_EXPONENT_LABEL =
-      "abacor-result-display-exponent-label";
+      ViewStyleNames::RESULT_EXPONENT_LABEL;
   static constexpr int maxDigits = 12;
 
   ResultDisplay(Model& model, ViewModel& viewModel, QWidget* parent = nullptr);

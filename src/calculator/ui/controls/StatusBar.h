@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculator/ui/ViewStyleNames.h"
 #include "calculator/ui/controls/Subscriptions.h"
 #include "kit/Label.h"
 #include "kit/LayoutGroup.h"
@@ -17,7 +18,7 @@ class StatusBar : public kit::LayoutGroup {
   Q_OBJECT
 
  public:
-  static constexpr const char* CHILD_STYLE_NAME_STATUS_BAR_LABEL = "abacor-status-bar-label";
+  static constexpr const char* CHILD_STYLE_NAME_STATUS_BAR_LABEL = ViewStyleNames::STATUS_BAR_LABEL;
 
   StatusBar(Model& model, ViewModel& viewModel, QWidget* parent = nullptr);
 

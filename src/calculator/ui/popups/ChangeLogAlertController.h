@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calculator/data/dto/ChangeLogEntry.h"
+#include "calculator/ui/ViewStyleNames.h"
 #include "calculator/ui/popups/FactoryFactory.h"
 #include "kit/Alert.h"
 
@@ -22,7 +23,7 @@ class PopUpManager;
 // version that showed them, so the same notes do not come back at the next start.
 class ChangeLogAlertController {
  public:
-  static constexpr const char* ALERT_STYLE_NAME = "abacor-change-log-alert";
+  static constexpr const char* ALERT_STYLE_NAME = ViewStyleNames::CHANGE_LOG_ALERT;
 
   explicit ChangeLogAlertController(AppController* appController);
   ChangeLogAlertController(const ChangeLogAlertController&) = delete;

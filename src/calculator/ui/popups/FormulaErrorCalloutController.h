@@ -4,6 +4,7 @@
 #include <QRect>
 #include <string_view>
 
+#include "calculator/ui/ViewStyleNames.h"
 #include "calculator/ui/controls/Subscriptions.h"
 #include "calculator/ui/popups/FactoryFactory.h"
 #include "kit/TextCallout.h"
@@ -24,7 +25,7 @@ class PopUpManager;
 // opens below its origin only and wraps its text (the theme may set the same again).
 class FormulaErrorCalloutController {
  public:
-  static constexpr const char* CALLOUT_STYLE_NAME = "abacor-formula_error-callout";
+  static constexpr const char* CALLOUT_STYLE_NAME = ViewStyleNames::FORMULA_ERROR_CALLOUT;
 
   explicit FormulaErrorCalloutController(ViewModel& viewModel);
   FormulaErrorCalloutController(const FormulaErrorCalloutController&) = delete;

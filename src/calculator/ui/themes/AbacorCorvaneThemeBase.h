@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "calculator/keypad/KeyActionTable.h"
+#include "calculator/ui/ViewStyleNames.h"
 #include "themes/CorvaneThemeBase.h"
 
 namespace abacor::kit {
@@ -33,26 +35,29 @@ class StatusBar;
 // two font style names as a second name; those set only the fonts, after the kind's look.
 class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
  public:
-  static constexpr const char* KEYPAD_MAIN_BUTTON = "abacor-keypad-main-button";
-  static constexpr const char* KEYPAD_DEL_BUTTON = "abacor-keypad-del-button";
-  static constexpr const char* KEYPAD_FUN_BUTTON = "abacor-keypad-fun-button";
-  static constexpr const char* KEYPAD_RADIO = "abacor-keypad-radio";
-  static constexpr const char* KEYPAD_SMALLER_FONT_BUTTON = "abacor-keypad-smaller-font-button";
-  static constexpr const char* KEYPAD_SMALLEST_FONT_BUTTON = "abacor-keypad-smallest-font-button";
-  static constexpr const char* KEYPAD_FUN_GRID = "abacor-keypad-button-fun-grid";
-  static constexpr const char* KEYPAD_MAIN_GRID = "abacor-keypad-button-main-grid";
-  static constexpr const char* KEYPAD_FUN_ROW = "abacor-keypad-button-fun-row";
-  static constexpr const char* KEYPAD_MAIN_ROW = "abacor-keypad-button-main-row";
-  static constexpr const char* STATUS_BAR_LABEL = "abacor-status-bar-label";
-  static constexpr const char* RESULT_DIGITS_LABEL = "abacor-result-display-digits-label";
-  static constexpr const char* RESULT_X10_LABEL = "abacor-result-display-x10-label";
-  static constexpr const char* RESULT_EXPONENT_LABEL = "abacor-result-display-exponent-label";
-  static constexpr const char* FORMULA_EDITOR_SCROLLBAR = "abacor-formula-editor-scrollbar";
-  static constexpr const char* FORMULA_EDITOR_SCROLLBAR_THUMB = "abacor-formula-editor-scrollbar-thumb";
-  static constexpr const char* CARET_INSERT = "abacor-caret-insert";
-  static constexpr const char* CARET_REPLACE = "abacor-caret-replace";
-  static constexpr const char* CHANGE_LOG_ALERT = "abacor-change-log-alert";
-  static constexpr const char* FORMULA_ERROR_CALLOUT = "abacor-formula_error-callout";
+  static constexpr const char* KEYPAD_MAIN_BUTTON = KeyActionTable::CHILD_STYLE_NAME_KEYPAD_MAIN_BUTTON;
+  static constexpr const char* KEYPAD_DEL_BUTTON = KeyActionTable::CHILD_STYLE_NAME_KEYPAD_DEL_BUTTON;
+  static constexpr const char* KEYPAD_FUN_BUTTON = KeyActionTable::CHILD_STYLE_NAME_KEYPAD_FUN_BUTTON;
+  static constexpr const char* KEYPAD_RADIO = KeyActionTable::CHILD_STYLE_NAME_KEYPAD_RADIO;
+  static constexpr const char* KEYPAD_SMALLER_FONT_BUTTON =
+      KeyActionTable::CHILD_STYLE_NAME_KEYPAD_SMALLER_FONT_BUTTON;
+  static constexpr const char* KEYPAD_SMALLEST_FONT_BUTTON =
+      KeyActionTable::CHILD_STYLE_NAME_KEYPAD_SMALLEST_FONT_BUTTON;
+  static constexpr const char* KEYPAD_FUN_GRID = KeyActionTable::CHILD_STYLE_NAME_KEYPAD_BUTTON_FUN_GRID;
+  static constexpr const char* KEYPAD_MAIN_GRID = KeyActionTable::CHILD_STYLE_NAME_KEYPAD_BUTTON_MAIN_GRID;
+  static constexpr const char* KEYPAD_FUN_ROW = KeyActionTable::CHILD_STYLE_NAME_KEYPAD_BUTTON_FUN_ROW;
+  static constexpr const char* KEYPAD_MAIN_ROW = KeyActionTable::CHILD_STYLE_NAME_KEYPAD_BUTTON_MAIN_ROW;
+  static constexpr const char* STATUS_BAR_LABEL = ViewStyleNames::STATUS_BAR_LABEL;
+  static constexpr const char* RESULT_DIGITS_LABEL = ViewStyleNames::RESULT_DIGITS_LABEL;
+  static constexpr const char* RESULT_X10_LABEL = ViewStyleNames::RESULT_X10_LABEL;
+  static constexpr const char* RESULT_EXPONENT_LABEL = ViewStyleNames::RESULT_EXPONENT_LABEL;
+  static constexpr const char* FORMULA_EDITOR_SCROLLBAR = ViewStyleNames::FORMULA_EDITOR_SCROLLBAR;
+  static constexpr const char* FORMULA_EDITOR_SCROLLBAR_THUMB =
+      ViewStyleNames::FORMULA_EDITOR_SCROLLBAR_THUMB;
+  static constexpr const char* CARET_INSERT = ViewStyleNames::CARET_INSERT;
+  static constexpr const char* CARET_REPLACE = ViewStyleNames::CARET_REPLACE;
+  static constexpr const char* CHANGE_LOG_ALERT = ViewStyleNames::CHANGE_LOG_ALERT;
+  static constexpr const char* FORMULA_ERROR_CALLOUT = ViewStyleNames::FORMULA_ERROR_CALLOUT;
 
   // The root view: a solid "main-background", the display at the top and the keypad below it
   // (MainViewLayout); its tooltips and context menus in the scheme's look
