@@ -33,10 +33,10 @@ Json actionRow(const KeyAction& action) {
   row["id"] = action.id;
   row["label"] = action.label;
   row["kind"] = kindName(action.kind);
-  row["longPress"] = KeyActionTable::hasLongPress(action.label);
+  row["longPress"] = KeyActionTable::hasLongPress(action);
   row["longPressWords"] = KeyActionWords::longPressWords(action.id);
   Json styles = Json::array();
-  for (std::string_view name : KeyActionTable::buttonStyleNames(action.label)) styles.push_back(name);
+  for (std::string_view name : KeyActionTable::buttonStyleNames(action)) styles.push_back(name);
   row["styleNames"] = styles;
   const GridPlace place = KeyActionTable::gridPlace(action.id);
   row["grid"] = place.grid == 0 ? Json(nullptr) : Json(std::string(1, place.grid));

@@ -325,24 +325,19 @@ GridPlace KeyActionTable::gridPlace(std::string_view id) {
   return place.grid != 0 ? place : placeIn(MAIN_LAYOUT, 'M', id);
 }
 
-KeyKind KeyActionTable::kindOf(std::string_view label) {
-  for (const KeyAction& action : ACTIONS) {
-    if (action.label == label) return action.kind;
-  }
-  return KeyKind::PUSH;
+bool KeyActionTable::hasLongPress(const KeyAction& action) {
+  if (action.kind == KeyKind::FORMAT) return action.id != "rdfNorm2";
+  return action.longPress != KeyCommand::NONE;
 }
 
-bool KeyActionTable::hasLongPress(std::string_view label) {
-  return isOneOf(label, {"Nr1", "Fix", "Sci", "Eng", "◀", "▶", "▲", "▼"});
-}
-
-std::vector<std::string_view> KeyActionTable::buttonStyleNames(std::string_view label) {
+std::vector<std::string_view> KeyActionTable::buttonStyleNames(const KeyAction& action) {
+  const std::string_view label = action.label;
   if (isOneOf(label, {"AC", "DEL", "←BS", "="})) return {CHILD_STYLE_NAME_KEYPAD_DEL_BUTTON};
   if (isOneOf(label,
               {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "EXP", "+", "−", "×", "÷", "Ans"})) {
     return {CHILD_STYLE_NAME_KEYPAD_MAIN_BUTTON};
   }
-  if (kindOf(label) == KeyKind::FORMAT)
+  if (action.kind == KeyKind::FORMAT)
     return {CHILD_STYLE_NAME_KEYPAD_FUN_BUTTON, CHILD_STYLE_NAME_KEYPAD_RADIO};
   return {CHILD_STYLE_NAME_KEYPAD_FUN_BUTTON};
 }

@@ -55,12 +55,12 @@ class KeyActionTable {
   // Where the action's key sits; grid 0 when it has none.
   static GridPlace gridPlace(std::string_view id);
 
-  static KeyKind kindOf(std::string_view label);
-  // Long press is enabled on the format keys but "Nr2", and on "◀", "▶", "▲", "▼".
-  static bool hasLongPress(std::string_view label);
+  // Long press is enabled on the format keys but "Nr2" (it opens the digit-count pop-up), and
+  // on the keys whose row has a long-press command ("◀", "▶", "▲", "▼").
+  static bool hasLongPress(const KeyAction& action);
   // The style names of a key: del, main or fun button, and "abacor-keypad-radio" in
   // addition for the format keys.
-  static std::vector<std::string_view> buttonStyleNames(std::string_view label);
+  static std::vector<std::string_view> buttonStyleNames(const KeyAction& action);
 };
 
 }  // namespace abacor

@@ -4,8 +4,6 @@
 
 #include "calculator/events/ThemeUISettingsEventType.h"
 #include "calculator/events/ViewModelEventType.h"
-#include "calculator/keypad/KeyActionTable.h"
-#include "calculator/keypad/KeyActionWords.h"
 #include "calculator/keypad/KeypadState.h"
 #include "calculator/ui/FormulaClipboard.h"
 #include "calculator/ui/controls/Caret.h"
@@ -107,35 +105,14 @@ void Main::createViews() {
                                                                *popUpController_->popUpManager());
       });
   clipboard_->attachContextMenu(*display_);
-  session_.keypad().addEventListener(KeypadState::CHANGE, [this](const Event&) { describeKeys(); });
   // The colour-scheme key names the scheme it switches to.
-  session_.settingsModel().ui().theme().addEventListener(
-      ThemeUISettingsEventType::COLOR_SCHEME_NAME_CHANGE, [this](const Event&) {
-        describedLabels_.erase(std::string_view("showSettings"));
-        describeKeys();
-      });
-  describeKeys();
+  auto& themeSettings = session_.settingsModel().ui().theme();
+  themeSettings.addEventListener(ThemeUISettingsEventType::COLOR_SCHEME_NAME_CHANGE, [this](const Event&) {
+    keypad_->setColorSchemeName(session_.settingsModel().ui().theme().colorSchemeName());
+  });
+  keypad_->setColorSchemeName(themeSettings.colorSchemeName());
   applyCaretSuspension();
   Logger::info(this, "View created.");
-}
-
-// Tooltips and accessible names follow the label a key shows ("sinh" is "hyperbolic sine").
-void Main::describeKeys() {
-  auto describe = [this](std::string_view id) {
-    kit::Button* key = keypad_->keyOf(id);
-    if (key == nullptr) return;
-    std::string label = session_.keypad().label(id);
-    auto described = describedLabels_.find(id);
-    if (described != describedLabels_.end() && described->second == label) return;
-    describedLabels_.insert_or_assign(id, label);
-    const std::string& scheme = session_.settingsModel().ui().theme().colorSchemeName();
-    key->setToolTip(QString::fromStdString(KeyActionWords::tooltip(id, label, scheme)));
-    key->setAccessibleName(QString::fromStdString(KeyActionWords::name(id, label, scheme)));
-  };
-  for (const auto& row : KeyActionTable::funLayout())
-    for (std::string_view id : row) describe(id);
-  for (const auto& row : KeyActionTable::mainLayout())
-    for (std::string_view id : row) describe(id);
 }
 
 void Main::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,7 +34,8 @@ class ThemeController;
 //                       the keypad's state) and DisplayController; the display, then the
 //                       keypad; "View created."; AppController::loadState, which enables input.
 // Every key gets a tooltip with its action, long press and shortcuts, and an accessible name
-// in words (KeyActionWords), kept up to date with the label it shows.
+// in words (KeyActionWords), kept up to date with the label it shows (the keypad writes them;
+// the view hands it the colour scheme the colour-scheme key names).
 // The theme's scale follows the view's size (ScreenInfo::forWindow): a resize that changes it
 // re-styles the whole tree before the next frame. While suspended (the window minimised or
 // hidden) nothing is drawn and the caret does not blink. Its look comes from the class-wide style provider
@@ -93,16 +93,12 @@ class Main : public kit::LayoutGroup {
   Keypad* keypad_ = nullptr;
   bool started_ = false;
   bool suspended_ = false;
-  // The label each key was last described with: the keypad state changes at every caret move,
-  // a key's words only when its label does.
-  std::map<std::string_view, std::string> describedLabels_;
 
   CalculatorSession::FrontEnd frontEnd(IScheduler& scheduler);
   void onAppInit(std::function<void()> next);
   void createViews();
   void onTouchInputEnabledChange();
   void applyCaretSuspension();
-  void describeKeys();
   bool isModalPopUpOpen();
 };
 

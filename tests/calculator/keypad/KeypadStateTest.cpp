@@ -15,6 +15,10 @@ namespace {
 using Calls = std::vector<std::string>;
 using K = KeyCode;
 
+const KeyAction& row(std::string_view id) {
+  return *KeyActionTable::find(id);
+}
+
 TEST(KeyActionTableTest, ActionsLayoutsAndShortcutsAreConsistent) {
   auto actions = KeyActionTable::actions();
   ASSERT_EQ(actions.size(), 86u);
@@ -45,17 +49,24 @@ TEST(KeyActionTableTest, ActionsLayoutsAndShortcutsAreConsistent) {
     }
   }
 
-  EXPECT_EQ(KeyActionTable::buttonStyleNames("="), std::vector<std::string_view>{"abacor-keypad-del-button"});
-  EXPECT_EQ(KeyActionTable::buttonStyleNames("Ans"),
+  EXPECT_EQ(KeyActionTable::buttonStyleNames(row("equals")),
+            std::vector<std::string_view>{"abacor-keypad-del-button"});
+  EXPECT_EQ(KeyActionTable::buttonStyleNames(row("varAns")),
             std::vector<std::string_view>{"abacor-keypad-main-button"});
-  EXPECT_EQ(KeyActionTable::buttonStyleNames("Sci"),
+  EXPECT_EQ(KeyActionTable::buttonStyleNames(row("rdfSci")),
             (std::vector<std::string_view>{"abacor-keypad-fun-button", "abacor-keypad-radio"}));
-  EXPECT_EQ(KeyActionTable::buttonStyleNames("INS"),
+  EXPECT_EQ(KeyActionTable::buttonStyleNames(row("toggleInsertMode")),
             std::vector<std::string_view>{"abacor-keypad-fun-button"});
-  EXPECT_TRUE(KeyActionTable::hasLongPress("Nr1"));
-  EXPECT_FALSE(KeyActionTable::hasLongPress("Nr2"));
-  EXPECT_TRUE(KeyActionTable::hasLongPress("▼"));
-  EXPECT_FALSE(KeyActionTable::hasLongPress("AC"));
+  EXPECT_TRUE(KeyActionTable::hasLongPress(row("rdfNorm1")));
+  EXPECT_FALSE(KeyActionTable::hasLongPress(row("rdfNorm2")));
+  EXPECT_TRUE(KeyActionTable::hasLongPress(row("gotoHistoryNext")));
+  EXPECT_FALSE(KeyActionTable::hasLongPress(row("clearAC")));
+  std::set<std::string_view> longPressKeys;
+  for (const KeyAction& action : KeyActionTable::actions())
+    if (KeyActionTable::hasLongPress(action)) longPressKeys.insert(action.id);
+  EXPECT_EQ(longPressKeys,
+            (std::set<std::string_view>{"rdfNorm1", "rdfFix", "rdfSci", "rdfEng", "moveCaretLeft",
+                                        "moveCaretRight", "gotoHistoryPrev", "gotoHistoryNext"}));
 }
 
 class KeypadStateTest : public ::testing::Test {

@@ -80,9 +80,34 @@ void Keypad::initialize() {
   addChild(funKeypad_);
   addChild(mainKeypad_);
   for (std::string_view id : DYNAMIC_KEYS) dynamicKeys_.push_back({id, keys_.at(id), std::string()});
-  // Key-downs start or stop with the state at once; the keys follow in the next pass.
-  changeListener_ = state_.addEventListener(KeypadState::CHANGE,
-                                            [this](const Event&) { invalidate(INVALIDATION_FLAG_DATA); });
+  describeKeys();
+  // Key-downs, tooltips and accessible names follow the state at once; the looks of the keys
+  // in the next pass.
+  changeListener_ = state_.addEventListener(KeypadState::CHANGE, [this](const Event&) {
+    describeKeys();
+    invalidate(INVALIDATION_FLAG_DATA);
+  });
+}
+
+void Keypad::setColorSchemeName(std::string name) {
+  if (name == colorSchemeName_) return;
+  colorSchemeName_ = std::move(name);
+  // Only the colour-scheme key's words name the scheme.
+  describedLabels_.erase(std::string_view("showSettings"));
+  describeKeys();
+}
+
+// Tooltips and accessible names follow the label a key shows ("sinh" is "hyperbolic sine");
+// a key is described again only when its label changed since.
+void Keypad::describeKeys() {
+  for (auto& [id, key] : keys_) {
+    std::string label = state_.label(id);
+    auto described = describedLabels_.find(id);
+    if (described != describedLabels_.end() && described->second == label) continue;
+    key->setToolTip(QString::fromStdString(KeyActionWords::tooltip(id, label, colorSchemeName_)));
+    key->setAccessibleName(QString::fromStdString(KeyActionWords::name(id, label, colorSchemeName_)));
+    describedLabels_.insert_or_assign(id, std::move(label));
+  }
 }
 
 // The key states (DATA) change at every key; only the keys that look different repaint, and
@@ -103,7 +128,7 @@ kit::Button* Keypad::makeKey(const KeyAction& action) {
   const std::string_view id = action.id;
   const QString label = qt(action.label);
   kit::Button* key = nullptr;
-  switch (KeyActionTable::kindOf(action.label)) {
+  switch (action.kind) {
     case KeyKind::FORMAT: {
       auto* radio = new kit::Radio(label);
       radio->setToggle(false);  // the state selects it
@@ -121,11 +146,9 @@ kit::Button* Keypad::makeKey(const KeyAction& action) {
       key = new kit::Button(label);
       break;
   }
-  for (std::string_view style : KeyActionTable::buttonStyleNames(action.label)) key->addStyleName(qt(style));
-  key->setLongPressEnabled(KeyActionTable::hasLongPress(action.label));
+  for (std::string_view style : KeyActionTable::buttonStyleNames(action)) key->addStyleName(qt(style));
+  key->setLongPressEnabled(KeyActionTable::hasLongPress(action));
   key->setObjectName(qt(id));
-  key->setToolTip(QString::fromStdString(KeyActionWords::tooltip(id, action.label)));
-  key->setAccessibleName(QString::fromStdString(KeyActionWords::name(id, action.label)));
   connect(key, &kit::Button::triggered, this, [this, id] { state_.tap(id); });
   connect(key, &kit::Button::longPressed, this, [this, id, key] {
     // The open pop-up goes first: the long press may change the format it was opened for.
@@ -147,7 +170,6 @@ void Keypad::updateKeys() {
     if (label != k.label) {
       k.label = std::move(label);
       k.key->setLabel(QString::fromStdString(k.label));
-      k.key->setAccessibleName(QString::fromStdString(KeyActionWords::name(k.actionId, k.label)));
     }
     if (auto* toggle = qobject_cast<kit::ToggleButton*>(k.key))
       toggle->setSelected(state_.isSelected(k.actionId));

@@ -71,6 +71,8 @@ class Keypad : public kit::LayoutGroup {
   // The theme's scale (design density to screen), for the digit-count pop-up's slider.
   double scale() const { return scale_; }
   void setScale(double scale) { scale_ = scale; }
+  // The colour scheme the settings hold, which the colour-scheme key's words name.
+  void setColorSchemeName(std::string name);
 
  protected:
   void initialize() override;
@@ -81,6 +83,7 @@ class Keypad : public kit::LayoutGroup {
   kit::LayoutGroup* makeGrid(const char* gridStyle);
   kit::Button* makeKey(const KeyAction& action);
   void updateKeys();
+  void describeKeys();
   void openDigitsPopUp(kit::Button* key, const KeypadState::DigitsPopup& popup);
 
   std::unique_ptr<KeypadState> ownState_;
@@ -99,6 +102,9 @@ class Keypad : public kit::LayoutGroup {
   };
   std::vector<DynamicKey> dynamicKeys_;
   const char* trigSizeStyle_ = nullptr;
+  // The label each key's tooltip and accessible name were last written for.
+  std::unordered_map<std::string_view, std::string> describedLabels_;
+  std::string colorSchemeName_;
   QPointer<DigitsPopUp> digitsPopUp_;
   double scale_ = 125.0 / 264.0;
 };
