@@ -119,11 +119,16 @@ void PosixFileSystem::rename(const std::string& from, const std::string& to) {
 bool PosixFileSystem::keepAs(const std::string& from, const std::string& to) {
   if (::link(from.c_str(), to.c_str()) == 0) return true;
   if (errno == EEXIST) return false;
-#ifdef RENAME_NOREPLACE
   // A file system without hard links: the file moves instead, still never over another.
-  // (The WebAssembly C library has no renameat2; the browser build stores no files.)
+#ifdef RENAME_NOREPLACE
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno == EEXIST) return false;
+#else
+  // Without renameat2 (WebAssembly's C library, whose in-memory files belong to this process
+  // alone, so nothing can come between the look and the move).
+  struct stat existing{};
+  if (::lstat(to.c_str(), &existing) == 0) return false;
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
 #endif
   fail("keep a copy of", from, errno);
 }

@@ -22,8 +22,6 @@ class AbacorCliTest : public ::testing::Test {
  protected:
   TempDir dir;
 
-  void SetUp() override { ABACOR_SKIP_WITHOUT_PROCESSES(); }
-
   // Runs the CLI with the data folder, the arguments and optional standard input.
   CliRun run(const std::vector<std::string>& args, const std::string& input = "") {
     return runCli(dir, dir.file("data"), args, input);

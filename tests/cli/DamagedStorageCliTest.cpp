@@ -53,10 +53,7 @@ std::vector<Damage> damages(const char* slot) {
   };
 }
 
-class DamagedStorageCli : public ::testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override { ABACOR_SKIP_WITHOUT_PROCESSES(); }
-};
+class DamagedStorageCli : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DamagedStorageCli, StartsCalculatesWithTheDefaultsAndReportsTheProblemOnce) {
   const std::string slot = GetParam();
@@ -90,7 +87,6 @@ INSTANTIATE_TEST_SUITE_P(Slots, DamagedStorageCli, ::testing::Values("settings",
 // kept aside first (a file that held no slot record as well as a record that did not parse
 // or has a newer format), and the next run loads the saved settings without a problem.
 TEST(DamagedStorageCliSave, ASuccessfulSaveReplacesADamagedSettingsSlot) {
-  ABACOR_SKIP_WITHOUT_PROCESSES();
   for (const Damage& damage : damages("settings")) {
     SCOPED_TRACE(damage.what);
     TempDir dir;

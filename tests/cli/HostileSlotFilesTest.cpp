@@ -29,6 +29,29 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr long MAX_RSS_KB = 100 * 1024;
+
+// Whether peak memory can be compared with MAX_RSS_KB. A child's peak includes the copy of
+// this process it was forked from, and under AddressSanitizer that copy alone (shadow memory,
+// freed blocks in quarantine) is a few hundred megabytes; the plain build checks memory.
+constexpr bool measuresMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+  return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return false;
+#else
+  return true;
+#endif
+#else
+  return true;
+#endif
+}
+
+void expectLittleMemory(long maxRssKb, const char* step) {
+  if (measuresMemory()) {
+    EXPECT_LT(maxRssKb, MAX_RSS_KB) << step;
+  }
+}
 // A run that has not ended by then hangs: it is stopped, and the case fails.
 constexpr unsigned HANG_SECONDS = 60;
 // The exit status of a child that may not run the program (another user, a private folder).
@@ -188,7 +211,7 @@ void expectDefaultsInLittleMemory(const MeasuredRun& run, const char* step) {
   const nlohmann::json shown = nlohmann::json::parse(run.out);
   EXPECT_EQ(shown["value"], "2") << step;
   EXPECT_EQ(shown["colorScheme"], "solarized-dark") << step << ": the default settings";
-  EXPECT_LT(run.maxRssKb, MAX_RSS_KB) << step;
+  expectLittleMemory(run.maxRssKb, step);
 }
 
 TEST(HostileSlotFiles, StartWithTheDefaultsInLittleMemoryAndKeepTheFile) {
@@ -206,7 +229,7 @@ TEST(HostileSlotFiles, StartWithTheDefaultsInLittleMemoryAndKeepTheFile) {
 
     // The colour scheme key saves the settings.
     const MeasuredRun save = runMeasured(dir, data, {"--json", "<F12>1+1"});
-    EXPECT_LT(save.maxRssKb, MAX_RSS_KB);
+    expectLittleMemory(save.maxRssKb, "a save");
     if (hostile.kind == Kind::DAMAGED) {
       EXPECT_EQ(save.status, 0) << save.err;
       EXPECT_EQ(fingerprint(file + ".damaged"), before) << "kept aside byte for byte";
@@ -231,7 +254,7 @@ TEST(HostileSlotFiles, ASecondDamagedFileIsKeptBesideTheFirst) {
   TempDir::write(file, "second damage");
   const MeasuredRun second = runMeasured(dir, data, {"--json", "<F12>1+1"});
   ASSERT_EQ(second.status, 0) << second.err;
-  EXPECT_LT(second.maxRssKb, MAX_RSS_KB);
+  expectLittleMemory(second.maxRssKb, "the second save");
   EXPECT_EQ(TempDir::read(file + ".damaged"), "first damage");
   EXPECT_EQ(TempDir::read(file + ".damaged.2"), "second damage");
 }

@@ -17,15 +17,6 @@
 
 namespace abacor {
 
-// WebAssembly starts no processes: there the end-to-end tests of the command line skip, named
-// with that reason (the wasm suite checks the same session in-process).
-#ifdef __EMSCRIPTEN__
-#define ABACOR_SKIP_WITHOUT_PROCESSES() \
-  GTEST_SKIP() << "starts abacor-cli as a process, which WebAssembly cannot"
-#else
-#define ABACOR_SKIP_WITHOUT_PROCESSES() static_cast<void>(0)
-#endif
-
 inline std::string cliPath() {
   return ABACOR_CLI_PATH;
 }
