@@ -6,6 +6,10 @@
 //                       validation pass and a repaint; "pixmaps" counts the skin pixmaps one
 //                       switch creates with an empty pixmap cache (goal: at most one per
 //                       distinct texture, colour and size)
+//   BM_session_save     one save of a session with 200 history items (capture, JSON, LZMA,
+//                       the slot record) into a storage in memory; goal: at most BM_theme_load
+//   BM_session_save_file  the same into a slot file in a temporary folder (written atomically
+//                       and forced to the disk), for the figure with the disk
 //   BM_restyle_resize   one resize of that tree between the design window (480×760) and
 //                       1280×1024 with the theme's scale following it: the new scale, the
 //                       theme's validation, applyStylesToTree and the validation pass with the
@@ -18,9 +22,15 @@
 
 #include <QApplication>
 #include <QWindow>
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "calculator/controllers/SessionController.h"
+#include "calculator/session/CalculatorSession.h"
 #include "calculator/ui/themes/AbacorCorvaneTheme.h"
+#include "io/FileStorageService.h"
+#include "io/MemoryStorageService.h"
 #include "kit/Button.h"
 #include "kit/FontLibrary.h"
 #include "kit/LayoutGroup.h"
@@ -107,6 +117,33 @@ void BM_restyle_scheme(benchmark::State& state) {
 }
 BENCHMARK(BM_restyle_scheme)->Unit(benchmark::kMillisecond);
 
+// A session whose history holds 200 typical calculations, as a long day leaves it.
+void saveSession(benchmark::State& state, std::shared_ptr<abacor::IStorageService> storage) {
+  abacor::CalculatorSession session(std::move(storage));
+  session.keepSession();
+  session.start();
+  const char* lines[] = {"sin(30)+cos(60)", "2pi×3.75", "1/3", "max(3,7)−2^10",
+                         "(1+i)^2",         "5!/3!",    "1/0", "√2×√2"};
+  for (int i = 0; i < 200; ++i) session.typeText(lines[i % 8]);
+  abacor::SessionController& keeper = *session.sessionController();
+  for (auto _ : state) benchmark::DoNotOptimize(keeper.save());
+}
+
+void BM_session_save(benchmark::State& state) {
+  saveSession(state, std::make_shared<abacor::MemoryStorageService>());
+}
+BENCHMARK(BM_session_save)->Unit(benchmark::kMillisecond);
+
+void BM_session_save_file(benchmark::State& state) {
+  std::string dir = (std::filesystem::temp_directory_path() / "abacor-bench-session-XXXXXX").string();
+  if (mkdtemp(dir.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  saveSession(state, std::make_shared<abacor::FileStorageService>(dir));
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_session_save_file)->Unit(benchmark::kMillisecond);
 // Resizes the tree between the design window and 1280×1024, one way per iteration, with an
 // empty pixmap cache: with the theme's scale following the size or fixed, with or without the
 // repaint that follows.

@@ -19,6 +19,8 @@ set(ABACOR_CORE_FILES
     calculator/controllers/KeypadController.h
     calculator/controllers/ReleaseNotesCheck.cpp
     calculator/controllers/ReleaseNotesCheck.h
+    calculator/controllers/SessionController.cpp
+    calculator/controllers/SessionController.h
     calculator/controllers/SettingsController.cpp
     calculator/controllers/SettingsController.h
     calculator/controllers/StateController.cpp
@@ -45,6 +47,10 @@ set(ABACOR_CORE_FILES
     calculator/data/dto/StateConverter.h
     calculator/data/dto/StateDTO.cpp
     calculator/data/dto/StateDTO.h
+    calculator/data/session/SessionConverter.cpp
+    calculator/data/session/SessionConverter.h
+    calculator/data/session/SessionRecord.cpp
+    calculator/data/session/SessionRecord.h
     calculator/data/settings/GeneralSettings.cpp
     calculator/data/settings/GeneralSettings.h
     calculator/data/settings/MathSettings.cpp

@@ -4,7 +4,7 @@
 // the formula is still being edited, and the display is printed: for people, the formula
 // and the result or the error; with --json, one JSON object per line.
 //
-//   abacor-cli [--keys] [--data-dir DIR] [--json] [--verbose] [LINE ...]
+//   abacor-cli [--keys] [--data-dir DIR] [--session] [--json] [--verbose] [LINE ...]
 //
 // Without LINE arguments the lines come from standard input, with a "> " prompt on a
 // terminal. Exit status 0 when every line was processed (an error of the formula is a
@@ -44,7 +44,8 @@ namespace {
 
 using namespace abacor;
 
-constexpr const char* USAGE = "Usage: abacor-cli [--keys] [--data-dir DIR] [--json] [--verbose] [LINE ...]\n";
+constexpr const char* USAGE =
+    "Usage: abacor-cli [--keys] [--data-dir DIR] [--session] [--json] [--verbose] [LINE ...]\n";
 
 constexpr const char* HELP =
     "\n"
@@ -64,6 +65,9 @@ constexpr const char* HELP =
     "  --json          print one JSON object per line (an unreadable line: {\"inputError\": ...})\n"
     "  --data-dir DIR  keep settings and state in DIR (default $XDG_DATA_HOME/abacor,\n"
     "                  else ~/.local/share/abacor)\n"
+    "  --session       continue the desktop app's session: memory, variables, history and\n"
+    "                  modes are read from DIR at start and written back at the end (without\n"
+    "                  it every run starts afresh)\n"
     "  --verbose       write the log to standard error\n"
     "  --help          print this help\n"
     "  --version       print the version\n"
@@ -72,6 +76,7 @@ constexpr const char* HELP =
     "  $ abacor-cli \"sqrt(2)^2\" \"sin(30)+cos(60)\" \"2pi\" \"max(3,7)\"\n"
     "  $ abacor-cli \"<F7>1/3\" \"5<Ctrl+S>\" \"M*2\"\n"
     "  $ abacor-cli --keys \"s30\" \"2q\"\n"
+    "  $ abacor-cli --session \"5<Ctrl+S>\"; abacor-cli --session \"M*2\"    (10)\n"
     "\n"
     "Exit status: 0 when every line was evaluated (a math error is a result), 1 when a line\n"
     "could not be read, a save failed, the output could not be written, or for an unexpected\n"
@@ -83,6 +88,7 @@ struct Options {
   bool json = false;
   bool verbose = false;
   bool keys = false;
+  bool session = false;
   bool help = false;
   bool version = false;
   std::vector<std::string> lines;
@@ -99,6 +105,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       optionsEnd = true;
     } else if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--session") {
+      options.session = true;
     } else if (arg == "--keys") {
       options.keys = true;
     } else if (arg == "--help") {
@@ -207,6 +215,7 @@ int run(const Options& options) {
   std::shared_ptr<IStorageService> storage;
   if (options.dataDir) storage = std::make_shared<FileStorageService>(*options.dataDir);
   CalculatorSession session(storage, options.verbose);
+  if (options.session) session.keepSession();
   // A save that failed is the user's changed settings or state lost: it is always told,
   // and it makes the exit status 1.
   bool saveFailed = false;
@@ -218,7 +227,15 @@ int run(const Options& options) {
       saveFailed = true;
     });
   }
-  const auto finish = [&saveFailed](int status) { return saveFailed ? std::max(status, 1) : status; };
+  // The session (with --session) is written when the lines are done; a failed write counts
+  // as a failed save.
+  const auto finish = [&saveFailed, &session](int status) {
+    if (!session.close()) {
+      std::cerr << "abacor-cli: the session could not be saved\n";
+      saveFailed = true;
+    }
+    return saveFailed ? std::max(status, 1) : status;
+  };
   if (!session.start()) {
     std::cerr << "abacor-cli: the calculator did not start\n";
     return 1;

@@ -148,6 +148,7 @@ void AbacorWindow::updateSuspension() {
 }
 
 void AbacorWindow::closeEvent(QCloseEvent* event) {
+  main_->closeSession();
   if (!placementStore_.save(placement()) && found_ != WindowPlacementStore::Found::FOREIGN)
     Logger::error(this, "Failed to save window placement:", placementStore_.error());
   QWidget::closeEvent(event);

@@ -1,6 +1,5 @@
 #include "kit/Callout.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTouchEvent>
@@ -50,7 +49,7 @@ double clampIn(double v, double lo, double hi) {
 Callout::Callout(QWidget* parent) : Control(parent) {}
 
 Callout::~Callout() {
-  qApp->removeEventFilter(this);
+  if (popUps_) popUps_->unwatchTouchesOutside(this);
 }
 
 Callout* Callout::show(PopUpManager& popUps, QWidget* content, QWidget* origin, unsigned positions,
@@ -68,7 +67,12 @@ void Callout::showIn(PopUpManager& popUps, bool modal) {
   popUps.addPopUp(this, modal, false,
                   modal ? std::optional<QColor>(StyleProviders::calloutOverlayColor()) : std::nullopt);
   watch(popUps.root());
-  qApp->installEventFilter(this);
+  popUps.watchTouchesOutside(this);
+  connect(&popUps, &PopUpManager::touchedOutside, this, [this](QWidget* popUp, QEvent::Type type) {
+    if (popUp != this) return;
+    const bool began = type == QEvent::MouseButtonPress || type == QEvent::TouchBegin;
+    if (began ? closeOnBegan_ : closeOnEnded_) close();
+  });
   invalidate(INVALIDATION_FLAG_LAYOUT);
   validate();
 }
@@ -135,7 +139,7 @@ void Callout::prepareContent(double) {}
 void Callout::close() {
   if (closing_) return;
   closing_ = true;
-  qApp->removeEventFilter(this);
+  if (popUps_) popUps_->unwatchTouchesOutside(this);
   if (popUps_ && popUps_->isPopUp(this)) {
     popUps_->removePopUp(this, true);
   } else {
@@ -249,15 +253,6 @@ bool Callout::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == origin_ || (popUps_ && watched == popUps_->root())) &&
       (type == QEvent::Move || type == QEvent::Resize)) {
     invalidate(INVALIDATION_FLAG_LAYOUT);
-  }
-  const bool began = type == QEvent::MouseButtonPress || type == QEvent::TouchBegin;
-  const bool ended = type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd;
-  if ((began && closeOnBegan_) || (ended && closeOnEnded_)) {
-    auto* pointer = static_cast<QPointerEvent*>(event);
-    if (!pointer->points().isEmpty() && isVisible()) {
-      QPoint local = mapFromGlobal(pointer->points().first().globalPosition().toPoint());
-      if (!rect().contains(local)) close();
-    }
   }
   return Control::eventFilter(watched, event);
 }

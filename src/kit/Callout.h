@@ -31,7 +31,7 @@ enum CalloutPosition : unsigned {
 // top arrow) points at the origin's centre, arrowGap away from the body (negative: overlapping).
 // The callout follows moves and resizes of the origin and the root.
 //
-// Closing: by default a touch that begins outside the callout closes it
+// Closing: by default a touch that begins outside the callout (its pop-up manager tells it) closes it
 // (closeOnTouchBeganOutside); closeOnTouchEndedOutside closes on the end of such a touch. With
 // both off it stays until close(). closed() is emitted once; the callout then deletes itself.
 class Callout : public Control {

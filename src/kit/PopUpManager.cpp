@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPointerEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -55,6 +56,13 @@ QSize fittedSize(QWidget* popUp, QSize room) {
 
 PopUpManager::PopUpManager(QWidget* root) : QObject(root), root_(root) {
   root->installEventFilter(this);
+}
+
+PopUpManager* PopUpManager::of(QWidget* root) {
+  if (root == nullptr) return nullptr;
+  for (PopUpManager* m : root->findChildren<PopUpManager*>(QString(), Qt::FindDirectChildrenOnly))
+    if (m->root() == root) return m;
+  return new PopUpManager(root);
 }
 
 PopUpManager::~PopUpManager() {
@@ -162,7 +170,63 @@ void PopUpManager::relayout() {
   }
 }
 
+void PopUpManager::watchTouchesOutside(QWidget* popUp) {
+  if (popUp == nullptr ||
+      std::find(outsideWatchers_.begin(), outsideWatchers_.end(), popUp) != outsideWatchers_.end())
+    return;
+  outsideWatchers_.emplace_back(popUp);
+  if (outsideWatchers_.size() == 1) filterRootWidgets(true);
+}
+
+void PopUpManager::unwatchTouchesOutside(QWidget* popUp) {
+  std::erase_if(outsideWatchers_, [popUp](const QPointer<QWidget>& w) { return !w || w == popUp; });
+  if (outsideWatchers_.empty()) filterRootWidgets(false);
+}
+
+void PopUpManager::filterRootWidgets(bool on) {
+  if (!root_) return;
+  for (QWidget* w : root_->findChildren<QWidget*>()) {
+    // Pop-ups keep the filter they got when added.
+    if (isPopUp(w)) continue;
+    if (on) {
+      w->installEventFilter(this);
+    } else {
+      w->removeEventFilter(this);
+    }
+  }
+}
+
+// A touch that no child takes goes on to its parent: both see it, so a pop-up may hear of one
+// touch twice.
+void PopUpManager::tellTouchOutside(QEvent* event) {
+  auto* pointer = static_cast<QPointerEvent*>(event);
+  if (pointer->points().isEmpty()) return;
+  const QPoint global = pointer->points().first().globalPosition().toPoint();
+  const std::vector<QPointer<QWidget>> watchers = outsideWatchers_;  // a pop-up may leave meanwhile
+  for (const QPointer<QWidget>& w : watchers) {
+    if (w && w->isVisible() && !w->rect().contains(w->mapFromGlobal(global)))
+      emit touchedOutside(w, event->type());
+  }
+}
+
 bool PopUpManager::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+      if (!outsideWatchers_.empty()) tellTouchOutside(event);
+      break;
+    case QEvent::ChildAdded:
+      // A widget that comes while a pop-up watches is watched as well.
+      if (!outsideWatchers_.empty() && watched == root_) {
+        auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+        if (child != nullptr && !isPopUp(child)) child->installEventFilter(this);
+      }
+      break;
+    default:
+      break;
+  }
   // The root resized, or a pop-up's preferred size changed (updateGeometry asks the parent).
   if ((watched == root_ && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)))
     relayout();

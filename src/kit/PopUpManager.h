@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -20,6 +21,11 @@ namespace abacor::kit {
 // the root's focus, refuses keys meanwhile: hasModalPopUp()); when the last modal pop-up leaves,
 // the focus goes back to the root.
 //
+// Touches outside: a pop-up that asks for it (watchTouchesOutside) is told of each press and
+// release, mouse or touch, in the root but outside the pop-up (touchedOutside); the touch goes on
+// to whatever is under it. The manager sees them through its filter on the root and the root's
+// widgets while such a pop-up is open.
+//
 // Pop-ups follow the root's resizes (overlays cover it, centred pop-ups stay centred) and the
 // changes of their own preferred size. A pop-up that is deleted leaves with its overlay.
 //
@@ -32,6 +38,8 @@ class PopUpManager : public QObject {
  public:
   explicit PopUpManager(QWidget* root);
   ~PopUpManager() override;
+  // The root's manager, made on first use, so that everything over one root shares one.
+  static PopUpManager* of(QWidget* root);
 
   QWidget* root() const { return root_; }
   void addPopUp(QWidget* popUp, bool modal = true, bool centered = true,
@@ -47,8 +55,14 @@ class PopUpManager : public QObject {
   void centerPopUp(QWidget* popUp);
   // The overlay widget below a modal pop-up (null when it has none).
   QWidget* overlayOf(const QWidget* popUp) const;
+  void watchTouchesOutside(QWidget* popUp);
+  void unwatchTouchesOutside(QWidget* popUp);
 
  signals:
+  // A press or release (QEvent::MouseButtonPress, TouchBegin, MouseButtonRelease, TouchEnd)
+  // outside the pop-up.
+  void touchedOutside(QWidget* popUp, QEvent::Type type);
+
   void popUpRemoved(QWidget* popUp);
 
  protected:
@@ -65,9 +79,13 @@ class PopUpManager : public QObject {
   void fit(const Entry& entry);
   void forget(QObject* popUp);
   void restoreFocus();
+  // Every widget of the root gets the filter while a pop-up watches touches outside.
+  void filterRootWidgets(bool on);
+  void tellTouchOutside(QEvent* event);
 
   QPointer<QWidget> root_;
   std::vector<Entry> entries_;
+  std::vector<QPointer<QWidget>> outsideWatchers_;
 };
 
 }  // namespace abacor::kit

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace abacor {
 
@@ -53,14 +55,65 @@ struct Stream {
   ~Stream() { lzma_end(&s); }
 };
 
+// The encoder's work memory (a few MiB at the preset) is kept for the next compression on the
+// same thread: a fresh allocation pages in and zeroes those megabytes anew every time, which
+// cost three times the compression itself for a 50 kB session record. The blocks of one
+// encoder are handed out again by size; the encoder zeroes what it needs.
+class EncoderMemory {
+ public:
+  EncoderMemory() {
+    allocator_.alloc = &EncoderMemory::alloc;
+    allocator_.free = &EncoderMemory::release;
+    allocator_.opaque = this;
+  }
+  ~EncoderMemory() {
+    for (Block& b : blocks_) std::free(b.memory);
+  }
+  EncoderMemory(const EncoderMemory&) = delete;
+  EncoderMemory& operator=(const EncoderMemory&) = delete;
+
+  const lzma_allocator* allocator() const { return &allocator_; }
+
+ private:
+  struct Block {
+    void* memory;
+    std::size_t size;
+    bool inUse;
+  };
+  lzma_allocator allocator_{};
+  std::vector<Block> blocks_;
+
+  static void* alloc(void* opaque, std::size_t count, std::size_t size) {
+    auto& self = *static_cast<EncoderMemory*>(opaque);
+    if (size != 0 && count > SIZE_MAX / size) return nullptr;
+    const std::size_t bytes = count * size;
+    for (Block& b : self.blocks_) {
+      if (!b.inUse && b.size == bytes) {
+        b.inUse = true;
+        return b.memory;
+      }
+    }
+    void* memory = std::malloc(bytes == 0 ? 1 : bytes);
+    if (memory == nullptr) return nullptr;
+    self.blocks_.push_back({memory, bytes, true});
+    return memory;
+  }
+  static void release(void* opaque, void* memory) {
+    for (Block& b : static_cast<EncoderMemory*>(opaque)->blocks_)
+      if (b.memory == memory) b.inUse = false;
+  }
+};
+
 }  // namespace
 
 void BinUtil::compressByteArray(ByteArray& buffer, std::string_view algorithm) {
   checkAlgorithm(algorithm);
   std::vector<std::uint8_t> out(lzma_stream_buffer_bound(buffer.bytes.size()));
   std::size_t outPos = 0;
-  lzma_ret ret = lzma_easy_buffer_encode(LZMA_PRESET, LZMA_CHECK_CRC64, nullptr, buffer.bytes.data(),
-                                         buffer.bytes.size(), out.data(), &outPos, out.size());
+  thread_local EncoderMemory memory;
+  lzma_ret ret =
+      lzma_easy_buffer_encode(LZMA_PRESET, LZMA_CHECK_CRC64, memory.allocator(), buffer.bytes.data(),
+                              buffer.bytes.size(), out.data(), &outPos, out.size());
   if (ret == LZMA_MEM_ERROR) throw std::bad_alloc();
   if (ret != LZMA_OK) throw CompressionError("LZMA compression failed.");
   out.resize(outPos);

@@ -155,6 +155,27 @@ TEST_F(PopUpTest, ACalloutClosesOnOutsideTouchesOnlyWhenAskedTo) {
   EXPECT_EQ(stayed.count(), 1);
 }
 
+// The manager sees the press through its filter on the root's widgets; the widget below still
+// gets the whole touch.
+TEST_F(PopUpTest, APressOutsideACalloutReachesTheWidgetBelowAndTheManagerClosesTheCallout) {
+  auto* callout = TextCallout::show(popUps, "closes", origin, CALLOUT_BOTTOM);
+  QSignalSpy told(&popUps, &PopUpManager::touchedOutside);
+  QSignalSpy closed(callout, &Callout::closed);
+  QSignalSpy underTapped(under, &Button::triggered);
+  validateNow();
+  test::tap(under, {5, 5});
+  ASSERT_GE(told.count(), 1);
+  EXPECT_EQ(told[0][0].value<QWidget*>(), callout);
+  EXPECT_EQ(closed.count(), 1);
+  EXPECT_EQ(underTapped.count(), 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(popUps.popUpCount(), 0);
+  told.clear();
+  test::tap(under, {5, 5});  // nothing watches any more
+  EXPECT_EQ(told.count(), 0);
+  EXPECT_EQ(PopUpManager::of(&root), &popUps);
+}
+
 TEST_F(PopUpTest, PopUpsStackInOrderAndTheTopModalOneIsTopLevel) {
   auto* first = new Control;
   auto* second = new Control;

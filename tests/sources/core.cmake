@@ -7,6 +7,7 @@ set(ABACOR_CORE_TESTS
     calculator/controllers/ChangeLogTest.cpp
     calculator/controllers/DisplayControllerTest.cpp
     calculator/controllers/KeypadControllerTest.cpp
+    calculator/controllers/SessionControllerTest.cpp
     calculator/controllers/SettingsControllerTest.cpp
     calculator/controllers/StateControllerTest.cpp
     calculator/data/DisplayEnumsTest.cpp

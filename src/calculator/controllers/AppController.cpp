@@ -6,6 +6,7 @@
 #include "calculator/controllers/ChangeLogController.h"
 #include "calculator/controllers/IPopUpController.h"
 #include "calculator/controllers/ReleaseNotesCheck.h"
+#include "calculator/controllers/SessionController.h"
 #include "calculator/controllers/SettingsController.h"
 #include "calculator/controllers/StateController.h"
 #include "calculator/data/Model.h"
@@ -158,6 +159,10 @@ void AppController::onStateInit() {
 
 void AppController::onStateLoaded(bool success) {
   ViewModel& vm = *deps_.viewModel;
+  if (session_ && !sessionLoaded_) {
+    sessionLoaded_ = true;
+    session_->load();
+  }
   vm.setTouchInputEnabled(true);
   vm.setKeyboardInputEnabled(true);
   // The release notes are checked once, on the first state that did load.

@@ -26,6 +26,7 @@ class PooledFormulaTokenFactory;
 class ReleaseNotesCheck;
 class ResultDisplayFormat;
 class ResultFormatters;
+class SessionController;
 struct EnumType;
 
 // The hub of the application. Started once by the front end, it applies the embedded and
@@ -40,7 +41,8 @@ struct EnumType;
 //   settings "load"/"loadError" state controller initialize (failed settings keep defaults)
 //   state "init"                engine, syntax checker, formatters, reactions, clearAll,
 //                               nullResult 0, then "init" is announced
-//   loadState()                 input off, state load; "load" or "loadError" enables input
+//   loadState()                 input off, state load; "load" or "loadError" reads the
+//                               session (when one is kept), then enables input
 // The first state "load" also runs the release-notes check.
 //
 // Reactions after "init": token changes update maxCaretIndex and the syntax flags at once and
@@ -97,6 +99,10 @@ class AppController : public EventDispatcher {
   void wipeSettings();
   // Input off until the state has loaded (or failed to load), then the state controller's load.
   void loadState();
+  // The session slot, read once after the state has loaded and before input is enabled
+  // (borrowed; none: no session is kept).
+  void setSessionController(SessionController* session) { session_ = session; }
+  SessionController* sessionController() const { return session_; }
   void saveState();
   void wipeState();
 
@@ -134,6 +140,8 @@ class AppController : public EventDispatcher {
   AppControllerDeps deps_;
   TimerUtil timers_;
   bool switchLoggingOff_ = true;
+  SessionController* session_ = nullptr;
+  bool sessionLoaded_ = false;
   // The delayed bracket matching: when it is due (NaN: none wanted) and the timer that
   // will look at it. A new token change only moves the due time; the timer, when it fires
   // early, waits for the rest.

@@ -30,6 +30,7 @@ CalculatorSession::CalculatorSession(std::shared_ptr<IStorageService> storage, F
 CalculatorSession::CalculatorSession(std::shared_ptr<IStorageService> storage, bool keepLogging,
                                      IPopUpController* popUps, FrontEnd frontEnd)
     : frontEnd_(std::move(frontEnd)),
+      storage_(storage),
       settingsController_(settingsModel_),
       stateController_(model_),
       changeLogController_(changeLogModel_),
@@ -45,7 +46,13 @@ CalculatorSession::CalculatorSession(std::shared_ptr<IStorageService> storage, b
   appController_.addEventListener(AppController::INIT, [this](const Event&) { onAppInit(); });
 }
 
-CalculatorSession::~CalculatorSession() = default;
+CalculatorSession::~CalculatorSession() {
+  appController_.setSessionController(nullptr);
+}
+
+bool CalculatorSession::close() {
+  return sessionController_ == nullptr || sessionController_->close();
+}
 
 bool CalculatorSession::start() {
   if (!initialized_) {
@@ -58,6 +65,11 @@ bool CalculatorSession::start() {
 
 void CalculatorSession::onAppInit() {
   Logger::info(this, "AppController initialized.");
+  if (keepSession_ && !sessionController_) {
+    sessionController_ =
+        std::make_unique<SessionController>(model_, viewModel_, appController_.timers(), storage_);
+    appController_.setSessionController(sessionController_.get());
+  }
   if (frontEnd_.onAppInit) {
     frontEnd_.onAppInit([this] { makeKeypad(); });
   } else {

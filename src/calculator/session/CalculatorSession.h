@@ -7,6 +7,7 @@
 #include "calculator/controllers/ChangeLogController.h"
 #include "calculator/controllers/IPopUpController.h"
 #include "calculator/controllers/KeypadController.h"
+#include "calculator/controllers/SessionController.h"
 #include "calculator/controllers/SettingsController.h"
 #include "calculator/controllers/StateController.h"
 #include "calculator/data/ChangeLogModel.h"
@@ -66,9 +67,17 @@ class CalculatorSession {
   CalculatorSession(const CalculatorSession&) = delete;
   CalculatorSession& operator=(const CalculatorSession&) = delete;
 
+  // Keeps the session (memory, variables, history, modes) in the slot "session": read at
+  // start-up after the state, before input is enabled; written 1 s after a change on the
+  // session's clock and by close(). Only before start(); off by default, so a script's
+  // results do not depend on earlier runs.
+  void keepSession() { keepSession_ = true; }
   // Runs the start-up (once) up to the loaded state, or up to a front end's step that ends
   // later. Returns whether input is enabled then.
   bool start();
+  // Writes a session change that waits for its save (the front end closes); false when that
+  // write failed (logged).
+  bool close();
   // Runs the delayed work that is pending (the bracket matching), as a pause would.
   void settle();
 
@@ -104,6 +113,8 @@ class CalculatorSession {
   // Made once the application controller has announced "init".
   KeypadController& keypadController() { return *keypadController_; }
   bool isStarted() const { return keypadController_ != nullptr; }
+  // Made with the application controller's "init" when the session is kept, else null.
+  SessionController* sessionController() { return sessionController_.get(); }
   // The keypad without widgets, made with the keypad controller.
   KeypadState& keypad() { return *keypad_; }
   // The formula text reader over the engine's function table, made with the keypad.
@@ -112,6 +123,8 @@ class CalculatorSession {
  private:
   FrontEnd frontEnd_;
   ManualScheduler scheduler_;
+  std::shared_ptr<IStorageService> storage_;
+  bool keepSession_ = false;
   Model model_;
   ViewModel viewModel_;
   SettingsModel settingsModel_;
@@ -121,6 +134,7 @@ class CalculatorSession {
   ChangeLogController changeLogController_;
   std::unique_ptr<IPopUpController> ownPopUps_;
   AppController appController_;
+  std::unique_ptr<SessionController> sessionController_;
   std::unique_ptr<KeypadController> keypadController_;
   std::unique_ptr<KeypadState> keypad_;
   std::unique_ptr<FormulaTextReader> textReader_;

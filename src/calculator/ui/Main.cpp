@@ -28,6 +28,7 @@ Main::Main(IScheduler& scheduler, std::shared_ptr<IStorageService> storage, QWid
     : kit::LayoutGroup(parent), timers_(scheduler), session_(std::move(storage), frontEnd(scheduler)) {
   setAttribute(Qt::WA_TransparentForMouseEvents, true);
   setFocusPolicy(Qt::StrongFocus);
+  session_.keepSession();
   popUpController_->setRoot(this);
   // Until the theme's look for the main view replaces it: the display at its own height over
   // the keypad, which takes the rest, both at full width.
@@ -37,6 +38,7 @@ Main::Main(IScheduler& scheduler, std::shared_ptr<IStorageService> storage, QWid
 }
 
 Main::~Main() {
+  closeSession();
   // The views go before the controllers and models they listen to.
   clipboard_.reset();
   delete keypad_;
@@ -56,6 +58,11 @@ CalculatorSession::FrontEnd Main::frontEnd(IScheduler& scheduler) {
   frontEnd.onAppInit = [this](std::function<void()> next) { onAppInit(std::move(next)); };
   frontEnd.onKeypad = [this] { createViews(); };
   return frontEnd;
+}
+
+void Main::closeSession() {
+  // A failed write is logged by the session controller; closing goes on.
+  session_.close();
 }
 
 void Main::start() {

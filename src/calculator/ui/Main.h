@@ -58,6 +58,10 @@ class Main : public kit::LayoutGroup {
   // True once the views exist.
   bool isViewCreated() const { return keypad_ != nullptr; }
 
+  // Writes a session change that waits for its save (the window closes). The session
+  // (memory, variables, history, modes) is kept in the slot "session" and read at start-up.
+  void closeSession();
+
   void setSuspended(bool suspended);
   bool isSuspended() const { return suspended_; }
   bool acceptsTouches() const { return !testAttribute(Qt::WA_TransparentForMouseEvents); }

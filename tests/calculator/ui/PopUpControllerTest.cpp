@@ -1,3 +1,5 @@
+#include <QSignalSpy>
+
 #include "calculator/ui/CalculatorViewTest.h"
 #include "calculator/ui/popups/ChangeLogAlertController.h"
 #include "calculator/ui/popups/DigitsPopUp.h"
@@ -174,6 +176,23 @@ TEST_F(PopUpControllerTest, ALongPressOnSciOpensTheSliderThatSetsTheDigitsAtOnce
   key(Qt::Key_F9);  // the modes cleared: back to the defaults, Sci with 7 digits
   key(Qt::Key_F7);
   EXPECT_EQ(display->resultDisplay()->digitsLabel()->text(), "6.666667");
+}
+
+TEST_F(PopUpControllerTest, TheWindowsPopUpManagerClosesTheDigitsPopUpOnAPressOutsideIt) {
+  open();
+  longPress("rdfSci");
+  DigitsPopUp* popUp = keypad->digitsPopUp();
+  ASSERT_NE(popUp, nullptr);
+  kit::PopUpManager* manager = kit::PopUpManager::of(popUp->parentWidget());
+  QSignalSpy told(manager, &kit::PopUpManager::touchedOutside);
+  kit::test::tap(popUp->label());  // inside: stays
+  EXPECT_EQ(told.count(), 0);
+  EXPECT_EQ(keypad->digitsPopUp(), popUp);
+  kit::test::tap(display->resultDisplay());
+  settle();
+  ASSERT_GE(told.count(), 1);
+  EXPECT_EQ(told[0][0].value<QWidget*>(), popUp);
+  EXPECT_EQ(keypad->digitsPopUp(), nullptr);
 }
 
 TEST_F(PopUpControllerTest, ALongPressOnNr2OpensNothing) {

@@ -3,7 +3,8 @@
 # checked by pixel samples of window pictures:
 #   desktop-app-e2e.sh ABACOR_BINARY CASE
 # CASE: appears | typing | scheme | damaged-settings | resize | placement | release-notes |
-#       release-notes-keys | fits-2x | label-scale | numpad-point | slider | quit.
+#       release-notes-keys | fits-2x | label-scale | numpad-point | slider | quit |
+#       session.
 # Each run has its own screen, data folder and runtime folder, so cases run in parallel. The
 # data folder starts with the state of a run of this version, so no release notes cover the
 # window (but in the case release-notes, which starts without it).
@@ -254,6 +255,33 @@ case "$case_name" in
     start_app
     read -r w h < <(size)
     [ "$w $h" = "530 810" ] || fail "reopened at ${w}x$h, expected 530x810"
+    ;;
+  session)
+    # Memory 7, Sci, 1/3, radians; closed and opened again, the calculator goes on from there:
+    # Ans×3 gives 1, and what the second run leaves holds the memory, the modes and all items.
+    start_app
+    press type --delay 40 '7'
+    press key ctrl+s
+    press key F7
+    press type --delay 40 '1/3'
+    press key Return
+    press key F2
+    stop_app
+    [ -f "$XDG_DATA_HOME/abacor/session.slot" ] || fail "no session was written at close"
+    start_app
+    press type --delay 40 'a*3'
+    press key Return
+    stop_app
+    python3 "$here/read-slot.py" "$XDG_DATA_HOME/abacor/session.slot" >"$work/session.json" ||
+      fail "the session slot does not read"
+    python3 - "$work/session.json" <<'PY' || fail "the session did not come back: $(cat "$work/session.json")"
+import json, sys
+s = json.load(open(sys.argv[1]))
+assert s["memory"] == {"kind": "real", "value": 7}, s["memory"]
+assert abs(s["answer"]["value"] - 1) < 1e-12, s["answer"]
+assert s["displayFormat"] == "SCIENTIFIC" and s["angleUnit"] == "RADIAN", (s["displayFormat"], s["angleUnit"])
+assert len(s["history"]) == 3, len(s["history"])
+PY
     ;;
   fits-2x)
     # At a device pixel ratio of 2 a 1280×1024 screen is 640×512 logical pixels.

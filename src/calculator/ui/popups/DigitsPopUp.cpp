@@ -1,7 +1,5 @@
 #include "calculator/ui/popups/DigitsPopUp.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "kit/Button.h"
 #include "kit/Label.h"
 #include "kit/LinearLayout.h"
+#include "kit/PopUpManager.h"
 #include "kit/Slider.h"
 
 namespace abacor {
@@ -53,11 +52,15 @@ DigitsPopUp::DigitsPopUp(KeypadState& state, kit::Button* key, const KeypadState
                                            [self = QPointer<DigitsPopUp>(this)](const Event&) {
                                              if (self) self->close();
                                            });
-  qApp->installEventFilter(this);
+  popUps_ = kit::PopUpManager::of(root);
+  popUps_->watchTouchesOutside(this);
+  connect(popUps_, &kit::PopUpManager::touchedOutside, this, [this](QWidget* popUp, QEvent::Type type) {
+    if (popUp == this && type == QEvent::MouseButtonPress && isVisible()) close();
+  });
 }
 
 void DigitsPopUp::close() {
-  qApp->removeEventFilter(this);
+  if (popUps_) popUps_->unwatchTouchesOutside(this);
   state_.removeEventListener(closeListener_);
   closeListener_ = 0;
   state_.closeDigitsPopUp();
@@ -121,14 +124,6 @@ QRectF DigitsPopUp::panelRect(const QRect& keyRect, QSizeF size) const {
   const double top = first->top();
   const double height = std::max<double>(last->bottom() + 1 - top, size.height());
   return {beside.right() + 1 - width, top, width, height};
-}
-
-bool DigitsPopUp::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress && isVisible()) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget != nullptr && widget != this && !isAncestorOf(widget) && widget->window() == window()) close();
-  }
-  return false;
 }
 
 }  // namespace abacor

@@ -10,6 +10,7 @@ namespace abacor {
 namespace kit {
 class Button;
 class Label;
+class PopUpManager;
 class Slider;
 }  // namespace kit
 
@@ -39,7 +40,6 @@ class DigitsPopUp : public kit::LayoutGroup {
   void close();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void draw() override;
 
  private:
@@ -51,6 +51,8 @@ class DigitsPopUp : public kit::LayoutGroup {
   KeypadState& state_;
   ListenerId closeListener_ = 0;
   QPointer<kit::Button> key_;
+  // Tells the pop-up of touches outside it.
+  QPointer<kit::PopUpManager> popUps_;
   kit::Label* label_;
   kit::Slider* slider_;
 };

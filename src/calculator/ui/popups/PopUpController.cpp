@@ -38,7 +38,7 @@ QWidget* PopUpController::root() const {
 kit::PopUpManager* PopUpController::popUpManager() {
   QWidget* r = root();
   if (r == nullptr) return nullptr;
-  if (!popUpManager_ || popUpManager_->root() != r) popUpManager_ = new kit::PopUpManager(r);
+  if (!popUpManager_ || popUpManager_->root() != r) popUpManager_ = kit::PopUpManager::of(r);
   return popUpManager_;
 }
 
