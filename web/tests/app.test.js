@@ -1,0 +1,125 @@
+// The web app end to end in headless chromium, on a phone and a tablet with touch.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const { PHONE, TABLET, launch, serve, openApp, tapKey } = require('./browser.js');
+
+let browser;
+let server;
+test.before(async () => {
+  server = await serve(Number(process.env.ABACOR_WEB_PORT || 8628));
+  browser = await launch();
+});
+test.after(async () => {
+  await browser.close();
+  server.close();
+});
+
+// Each case in a fresh profile: its own storage and service worker.
+async function fresh(viewport) {
+  const context = await browser.createBrowserContext();
+  const page = await openApp(context, server.url, viewport);
+  return { context, page };
+}
+const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
+const dismissNotes = (page) => page.evaluate(() => { const ok = document.getElementById('notes-ok'); if (!document.getElementById('notes').hidden) ok.click(); });
+
+for (const [device, viewport] of [['phone', PHONE], ['tablet', TABLET]]) {
+  test(`${device}: taps on 2+3×4 = show 14, and the page fits without scrolling`, async () => {
+    const { context, page } = await fresh(viewport);
+    await dismissNotes(page);
+    for (const id of ['digit2', 'opAdd', 'digit3', 'opMultiply', 'digit4', 'equals']) await tapKey(page, id);
+    assert.strictEqual(await text(page, '#digits'), '14');
+    const fits = await page.evaluate(() => document.documentElement.scrollHeight <= innerHeight && document.documentElement.scrollWidth <= innerWidth);
+    assert.ok(fits);
+    assert.strictEqual(await page.$eval('button[data-action="digit7"]', (b) => b.getAttribute('aria-label')), 'seven');
+    await context.close();
+  });
+}
+
+test('a long press on a format key opens the digits slider; a short tap does not', async () => {
+  const { context, page } = await fresh(PHONE);
+  await dismissNotes(page);
+  await tapKey(page, 'rdfFix');
+  assert.strictEqual(await page.$eval('#popup', (e) => e.hidden), true);
+  const box = await (await page.$('button[data-action="rdfSci"]')).boundingBox();
+  const x = box.x + box.width / 2;
+  const y = box.y + box.height / 2;
+  await page.touchscreen.touchStart(x, y);
+  await new Promise((r) => setTimeout(r, 600));
+  await page.touchscreen.touchEnd();
+  assert.strictEqual(await page.$eval('#popup', (e) => e.hidden), false);
+  assert.ok((await text(page, '#popup-label')).length > 0);
+  assert.strictEqual(await page.$eval('#popup-slider', (e) => e.type), 'range');
+  await context.close();
+});
+
+test('F12 and the "…" key switch the scheme, and the choice survives a reload', async () => {
+  const { context, page } = await fresh(TABLET);
+  await dismissNotes(page);
+  const scheme = () => page.evaluate(() => document.documentElement.dataset.scheme);
+  assert.strictEqual(await scheme(), 'solarized-dark');
+  await page.keyboard.press('F12');
+  assert.strictEqual(await scheme(), 'solarized-light');
+  await tapKey(page, 'showSettings');
+  assert.strictEqual(await scheme(), 'solarized-dark');
+  await page.keyboard.press('F12');
+  await page.reload();
+  await page.waitForSelector('body[data-ready="1"]');
+  assert.strictEqual(await scheme(), 'solarized-light');
+  await context.close();
+});
+
+test('offline, a reload is served by the service worker and the calculator works', async () => {
+  const { context, page } = await fresh(PHONE);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="1"]');
+  await dismissNotes(page);
+  await page.keyboard.type('6*7');
+  await page.keyboard.press('Enter');
+  assert.strictEqual(await text(page, '#digits'), '42');
+  await page.setOfflineMode(false);
+  await context.close();
+});
+
+test('a tap on a token puts the caret before it; paste goes through the reader', async () => {
+  const { context, page } = await fresh(PHONE);
+  await dismissNotes(page);
+  await page.evaluate(() => window.abacor.session.paste('12+34'));
+  const cells = await page.$$('#cells .cell');
+  const box = await cells[1].boundingBox();
+  await page.touchscreen.tap(box.x + 2, box.y + box.height / 2);
+  assert.strictEqual(await page.evaluate(() => window.abacor.snapshot.caret), 1);
+  assert.strictEqual(await page.$eval('#cells .cell:nth-child(2)', (e) => e.classList.contains('caret-before')), true);
+  await context.close();
+});
+
+test('the release notes show on the first visit only', async () => {
+  const { context, page } = await fresh(PHONE);
+  assert.strictEqual(await page.$eval('#notes', (e) => e.hidden), false);
+  assert.strictEqual(await text(page, '#notes-ok'), 'OK');
+  await page.tap('#notes-ok');
+  assert.strictEqual(await page.$eval('#notes', (e) => e.hidden), true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="1"]');
+  assert.strictEqual(await page.$eval('#notes', (e) => e.hidden), true);
+  await context.close();
+});
+
+test('a browser that refuses storage still runs in memory', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(PHONE);
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });
+  });
+  await page.goto(server.url);
+  await page.waitForSelector('body[data-ready="1"]');
+  await dismissNotes(page);
+  await page.keyboard.type('2*512');
+  await page.keyboard.press('Enter');
+  assert.strictEqual(await text(page, '#digits'), '1024');
+  await context.close();
+});
