@@ -40,6 +40,7 @@ set(ABACOR_CORE_TESTS
     cli/CliOutputErrorsTest.cpp
     cli/DamagedStorageCliTest.cpp
     cli/HostileSlotFilesTest.cpp
+    cli/SessionCliTest.cpp
     cli/support/CliRunner.h
     debug/LoggerTest.cpp
     desktop

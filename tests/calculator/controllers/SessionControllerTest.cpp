@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "calculator/data/session/SessionRecord.h"
 #include "calculator/math/tokens/MathTokenCache.h"
 #include "calculator/session/CalculatorSession.h"
-#include "cli/support/CliRunner.h"
 #include "io/FileStorageService.h"
 #include "io/MemoryStorageService.h"
 #include "io/support/SlotFiles.h"
@@ -267,17 +265,6 @@ TEST_F(SessionTest, withoutKeepingTheSessionNothingIsReadOrWritten) {
   EXPECT_EQ(plain.sessionController(), nullptr);
   SessionRun again(storage);
   EXPECT_EQ(again.session.model().memoryVariable(), 5);
-}
-
-TEST(SessionCli, continuesTheSessionOnlyWithTheOption) {
-  TempDir dir;
-  const std::string data = dir.file("data");
-  std::filesystem::create_directory(data);
-  EXPECT_EQ(runCli(dir, data, {"--session", "5<Ctrl+S>"}).status, 0);
-  CliRun withSession = runCli(dir, data, {"--session", "M*2"});
-  EXPECT_EQ(withSession.out, "M×2\n= 10\n");
-  CliRun without = runCli(dir, data, {"M*2"});
-  EXPECT_EQ(without.out, "M×2\n= 0\n");
 }
 
 }  // namespace
