@@ -25,6 +25,8 @@ set(ABACOR_CORE_FILES
     calculator/controllers/SettingsController.h
     calculator/controllers/StateController.cpp
     calculator/controllers/StateController.h
+    calculator/controllers/TextSlot.cpp
+    calculator/controllers/TextSlot.h
     calculator/controllers/WindowPlacementStore.cpp
     calculator/controllers/WindowPlacementStore.h
     calculator/data/ChangeLogModel.cpp
