@@ -3,8 +3,8 @@
 # checked by pixel samples of window pictures:
 #   desktop-app-e2e.sh ABACOR_BINARY CASE
 # CASE: appears | typing | scheme | damaged-settings | resize | placement | release-notes |
-#       release-notes-keys | fits-2x | label-scale | numpad-point | slider | quit |
-#       session.
+#       release-notes-keys | fits-2x | label-scale | numpad-point | slider | formula-line |
+#       quit | session.
 # Each run has its own screen, data folder and runtime folder, so cases run in parallel. The
 # data folder starts with the state of a run of this version, so no release notes cover the
 # window (but in the case release-notes, which starts without it).
@@ -171,13 +171,20 @@ result_crop() {
   echo "$((w * 85 / 100))x$((h / 9))+0+0"
 }
 
-# expect_same_result PICTURE yes|no WHAT: takes new pictures for up to 10 s until the result
-# area matches the picture (yes) or differs from it (no).
+# The result's row alone, the whole width: the digits under the formula row.
+result_row_crop() {
+  local w h
+  read -r w h < <(size)
+  echo "${w}x$((h * 30 / 760))+0+$((h * 46 / 760))"
+}
+
+# expect_same_result PICTURE yes|no WHAT [CROP]: takes new pictures for up to 10 s until the
+# result area (or the crop given) matches the picture (yes) or differs from it (no).
 expect_same_result() {
-  local want=$2 tries differ
+  local want=$2 tries differ crop=${4:-$(result_crop)}
   for tries in $(seq 1 40); do
     shoot result
-    convert "$shot" -crop "$(result_crop)" +repage "$work/result.png"
+    convert "$shot" -crop "$crop" +repage "$work/result.png"
     differ=$(compare -metric AE "$1" "$work/result.png" null: 2>&1 || true)
     differ=${differ%% *}
     if [ "$want" = yes ] && [ "${differ%.*}" -eq 0 ] 2>/dev/null; then return 0; fi
@@ -352,6 +359,28 @@ PY
     xdotool mousemove --window "$wid" $((w * 359 / 480)) $((h * 188 / 760)) click 1
     settle
     expect_status "$work/status-start.png" yes "the status bar after a touch where the slider was"
+    ;;
+  formula-line)
+    # Ctrl+Shift+L opens the formula line, where letters are text: sqrt(2)^2 and Enter insert
+    # what the keypad's √ ( 2 ) ^ 2 types, and "=" then shows 2.
+    start_app
+    press key alt+q
+    press type --delay 40 '(2)^2'
+    press key Return
+    shoot keys
+    convert "$shot" -crop "$(result_crop)" +repage "$work/keys.png"
+    press key Escape
+    press type 2
+    press key Return
+    shoot two
+    convert "$shot" -crop "$(result_row_crop)" +repage "$work/two.png"
+    press key Escape
+    press key ctrl+shift+l
+    press type --delay 40 'sqrt(2)^2'
+    press key Return
+    press key Return
+    expect_same_result "$work/keys.png" yes "the formula line's sqrt(2)^2 against the keypad's"
+    expect_same_result "$work/two.png" yes "the result of sqrt(2)^2 against 2" "$(result_row_crop)"
     ;;
   quit)
     start_app
