@@ -115,6 +115,16 @@ TEST_F(FormulaLineTest, AnUnreadableTextShowsTheReadersErrorUnderTheFieldAndChan
   EXPECT_EQ(line->field()->text(), "2+sine(30)");
   EXPECT_EQ(tokensChanges, 0);
   EXPECT_EQ(formula(), "7");
+  // The line follows the formula row of a window that grows, and its text grows with the keys'.
+  const int fontSize = line->field()->font().pixelSize();
+  main.resize(720, 1140);
+  kit::validateNow();
+  QCoreApplication::sendPostedEvents();
+  kit::validateNow();
+  FormulaEditor* row = main.display()->formulaEditor();
+  EXPECT_EQ(line->geometry().topLeft(), row->mapTo(&main, QPoint(0, 0)));
+  EXPECT_EQ(line->width(), row->width());
+  EXPECT_GT(line->field()->font().pixelSize(), fontSize);
   // Mending the text takes the error away; Escape closes the line and inserts nothing.
   press(Qt::Key_Backspace);
   EXPECT_EQ(line->error(), "");
