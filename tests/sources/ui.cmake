@@ -35,6 +35,7 @@ set(ABACOR_VIEWS_TESTS
     calculator/ui/FormulaEditorTest.cpp
     calculator/ui/FormulaRendererTest.cpp
     calculator/ui/HardwareKeyMapTest.cpp
+    calculator/ui/HistoryPanelTest.cpp
     calculator/ui/KeypadTest.cpp
     calculator/ui/MainTest.cpp
     calculator/ui/PopUpControllerTest.cpp

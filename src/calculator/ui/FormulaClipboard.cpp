@@ -49,6 +49,13 @@ FormulaClipboard::FormulaClipboard(QWidget& host, AppController& appController,
   }
 }
 
+void FormulaClipboard::addCommand(const char* label, const QKeySequence& keys, std::function<void()> run) {
+  auto* shortcut = new QShortcut(keys, static_cast<QWidget*>(parent()));
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, this, run);
+  commands_.push_back({label, {keys}, std::move(run)});
+}
+
 FormulaClipboard::~FormulaClipboard() = default;
 
 void FormulaClipboard::attachContextMenu(QWidget& display) {

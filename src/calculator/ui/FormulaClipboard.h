@@ -48,6 +48,9 @@ class FormulaClipboard : public QObject {
   void attachContextMenu(QWidget& display);
   // A new menu with the three actions, owned by the caller (parented to parent).
   QMenu* createMenu(QWidget* parent);
+  // One more command of the display's menu, with its chord on the host window (the history
+  // panel's toggle).
+  void addCommand(const char* label, const QKeySequence& keys, std::function<void()> run);
 
   void paste();
   void copyResult() const;

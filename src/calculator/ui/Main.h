@@ -16,6 +16,7 @@ namespace abacor {
 
 class Display;
 class FormulaClipboard;
+class HistoryPanel;
 class Keypad;
 class PopUpController;
 class ThemeController;
@@ -75,6 +76,10 @@ class Main : public kit::LayoutGroup {
   // Paste and copy (Ctrl+V, Shift+Insert, Ctrl+Shift+C, Ctrl+Shift+X, the display's context
   // menu); null until the views exist.
   FormulaClipboard* clipboard() { return clipboard_.get(); }
+  // The history panel: beside the keypad in a wide window, else over the display while
+  // toggled on (F4, the display's menu item "History"); null until the views exist.
+  HistoryPanel* historyPanel() { return historyPanel_; }
+  void toggleHistory();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -95,6 +100,7 @@ class Main : public kit::LayoutGroup {
   std::unique_ptr<FormulaClipboard> clipboard_;
   Display* display_ = nullptr;
   Keypad* keypad_ = nullptr;
+  HistoryPanel* historyPanel_ = nullptr;
   bool started_ = false;
   bool suspended_ = false;
 

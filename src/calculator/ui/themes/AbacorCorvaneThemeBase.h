@@ -18,6 +18,7 @@ namespace abacor {
 class Caret;
 class Display;
 class FormulaEditor;
+class HistoryPanel;
 class FormulaRenderer;
 class Keypad;
 class ResultDisplay;
@@ -138,6 +139,7 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   virtual void setCaretReplaceStyles(Caret& caret);
   virtual void setResultDisplayStyles(ResultDisplay& display);
   virtual void setKeypadStyles(Keypad& keypad);
+  virtual void setHistoryPanelStyles(HistoryPanel& panel);
 
  private:
   void initializeViewStyleProviders();
