@@ -242,8 +242,7 @@ void BM_history_scroll(benchmark::State& state) {
     session.typeText(std::to_string(i) + "*3/7+sin(" + std::to_string(i % 90) + ")");
   HistoryPanel panel(session.model(), session.viewModel(), session.keypadController());
   HistoryList::Looks looks;
-  looks.font = QFont(kit::FontLibrary::FAMILY);
-  looks.font.setPixelSize(16);
+  looks.font = kit::TextFormat(kit::FontLibrary::FAMILY, 16, QColor(0x586e75)).font;
   panel.list()->setLooks(looks);
   panel.resize(480, 720);
   panel.show();
@@ -256,7 +255,8 @@ void BM_history_scroll(benchmark::State& state) {
     if (position < 0) position = panel.maxVerticalScrollPosition();
     panel.setVerticalScrollPosition(position);
     kit::validateNow();
-    panel.repaint();
+    // The repaint of what moved, as the event loop's next update request does it.
+    QCoreApplication::sendPostedEvents();
   };
   for (double seen = 0; seen <= panel.maxVerticalScrollPosition() + page; seen += page) frame();
   for (auto _ : state) frame();
