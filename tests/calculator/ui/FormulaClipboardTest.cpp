@@ -20,6 +20,7 @@
 #include "calculator/ui/Main.h"
 #include "calculator/ui/controls/Display.h"
 #include "calculator/ui/controls/FormulaEditor.h"
+#include "calculator/ui/controls/HistoryPanel.h"
 #include "calculator/ui/popups/ChangeLogAlertController.h"
 #include "calculator/ui/popups/FormulaErrorCalloutController.h"
 #include "calculator/ui/popups/PopUpController.h"
@@ -105,11 +106,15 @@ TEST_F(FormulaClipboardTest, TheContextMenuOffersTheSameThreeWithTheirChordsAndI
   EXPECT_EQ(display.contextMenuPolicy(), Qt::CustomContextMenu);
   std::unique_ptr<QMenu> menu(clipboard->createMenu(nullptr));
   const QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), 3);
+  ASSERT_EQ(actions.size(), 4);
   // A menu shows the text after a tab as the item's shortcut.
   EXPECT_EQ(actions[0]->text(), QString(FormulaClipboard::PASTE_LABEL) + "\tCtrl+V");
   EXPECT_EQ(actions[1]->text(), QString(FormulaClipboard::COPY_RESULT_LABEL) + "\tCtrl+Shift+C");
   EXPECT_EQ(actions[2]->text(), QString(FormulaClipboard::COPY_FORMULA_LABEL) + "\tCtrl+Shift+X");
+  // The root view adds the history panel's toggle.
+  EXPECT_EQ(actions[3]->text(), QString(HistoryPanel::TOGGLE_LABEL) + "\tF4");
+  actions[3]->trigger();
+  EXPECT_TRUE(main.historyPanel()->isToggledOn());
 
   setClipboard("1/8");
   actions[0]->trigger();
