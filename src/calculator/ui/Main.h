@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ namespace abacor {
 
 class Display;
 class FormulaClipboard;
+class FormulaLine;
 class HistoryPanel;
 class Keypad;
 class PopUpController;
@@ -80,6 +82,14 @@ class Main : public kit::LayoutGroup {
   // toggled on (F4, the display's menu item "History"); null until the views exist.
   HistoryPanel* historyPanel() { return historyPanel_; }
   void toggleHistory();
+  // The formula typed as text: a line over the formula row (Ctrl+Shift+L, the display's menu
+  // item "Type formula…") whose text goes in through the paste's reader; the line while it is
+  // open, else null. Opens only while keyboard input is enabled and no modal pop-up is open.
+  void openFormulaLine();
+  FormulaLine* formulaLine() const;
+  // A modal pop-up (the release notes, the formula line) has the keyboard: no key and no
+  // shortcut of the window may reach the calculator meanwhile.
+  bool isModalPopUpOpen();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -88,6 +98,8 @@ class Main : public kit::LayoutGroup {
   // calculator behind it.
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab never takes the keyboard away from a modal pop-up.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   TimerUtil timers_;
@@ -101,6 +113,7 @@ class Main : public kit::LayoutGroup {
   Display* display_ = nullptr;
   Keypad* keypad_ = nullptr;
   HistoryPanel* historyPanel_ = nullptr;
+  QPointer<FormulaLine> formulaLine_;
   bool started_ = false;
   bool suspended_ = false;
 
@@ -109,7 +122,6 @@ class Main : public kit::LayoutGroup {
   void createViews();
   void onTouchInputEnabledChange();
   void applyCaretSuspension();
-  bool isModalPopUpOpen();
 };
 
 }  // namespace abacor

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,14 +107,18 @@ TEST_F(FormulaClipboardTest, TheContextMenuOffersTheSameThreeWithTheirChordsAndI
   EXPECT_EQ(display.contextMenuPolicy(), Qt::CustomContextMenu);
   std::unique_ptr<QMenu> menu(clipboard->createMenu(nullptr));
   const QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), 4);
+  // The clipboard's three come first; the root view adds its own commands after them.
+  ASSERT_GE(actions.size(), 3);
   // A menu shows the text after a tab as the item's shortcut.
   EXPECT_EQ(actions[0]->text(), QString(FormulaClipboard::PASTE_LABEL) + "\tCtrl+V");
   EXPECT_EQ(actions[1]->text(), QString(FormulaClipboard::COPY_RESULT_LABEL) + "\tCtrl+Shift+C");
   EXPECT_EQ(actions[2]->text(), QString(FormulaClipboard::COPY_FORMULA_LABEL) + "\tCtrl+Shift+X");
-  // The root view adds the history panel's toggle.
-  EXPECT_EQ(actions[3]->text(), QString(HistoryPanel::TOGGLE_LABEL) + "\tF4");
-  actions[3]->trigger();
+  // Among the root view's own, the history panel's toggle.
+  const auto toggle = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+    return action->text() == QString(HistoryPanel::TOGGLE_LABEL) + "\tF4";
+  });
+  ASSERT_NE(toggle, actions.end());
+  (*toggle)->trigger();
   EXPECT_TRUE(main.historyPanel()->isToggledOn());
 
   setClipboard("1/8");
