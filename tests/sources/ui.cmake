@@ -12,6 +12,7 @@ set(ABACOR_KIT_TESTS
     kit/ControlTest.cpp
     kit/DeviceCapabilitiesTest.cpp
     kit/FontLibraryTest.cpp
+    kit/LabelTest.cpp
     kit/LayoutTest.cpp
     kit/PopUpTest.cpp
     kit/QtSchedulerTest.cpp
@@ -33,6 +34,7 @@ set(ABACOR_VIEWS_TESTS
     calculator/ui/DisplayTest.cpp
     calculator/ui/FormulaClipboardTest.cpp
     calculator/ui/FormulaEditorTest.cpp
+    calculator/ui/FormulaLineTest.cpp
     calculator/ui/FormulaRendererTest.cpp
     calculator/ui/HardwareKeyMapTest.cpp
     calculator/ui/KeypadTest.cpp
