@@ -75,6 +75,8 @@ set(ABACOR_CORE_FILES
     calculator/display/FormulaEditorGeometry.h
     calculator/display/FormulaTokenCellText.cpp
     calculator/display/FormulaTokenCellText.h
+    calculator/display/HistoryItemText.cpp
+    calculator/display/HistoryItemText.h
     calculator/display/ReleaseNotesText.cpp
     calculator/display/ReleaseNotesText.h
     calculator/display/ResultDisplayText.cpp
