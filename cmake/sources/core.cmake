@@ -73,6 +73,8 @@ set(ABACOR_CORE_FILES
     calculator/display/FormulaEditorGeometry.h
     calculator/display/FormulaTokenCellText.cpp
     calculator/display/FormulaTokenCellText.h
+    calculator/display/FormulaTokenLook.cpp
+    calculator/display/FormulaTokenLook.h
     calculator/display/ReleaseNotesText.cpp
     calculator/display/ReleaseNotesText.h
     calculator/display/ResultDisplayText.cpp
