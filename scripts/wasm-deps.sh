@@ -1,7 +1,7 @@
 # The WebAssembly build's libraries, sourced by scripts/wasm: liblzma from Debian's xz-utils
-# source, GoogleTest from Debian's googletest sources and Google Benchmark from Debian's
-# benchmark source, each built with emcc and installed into one prefix folder of the cache;
-# nlohmann-json's headers are exposed there too, so the cross build never searches the host's
+# source, GoogleTest from Debian's googletest sources and (for --bench) Google Benchmark from
+# Debian's benchmark source, each built with emcc and installed into one prefix folder of the
+# cache; nlohmann-json's headers are exposed there too, so the cross build never searches the host's
 # /usr/include (its C headers would take the place of emscripten's).
 
 # Writes a deb-src list of ours beside the machine's own lists, made from its Debian
@@ -77,18 +77,22 @@ abacor_wasm_source() {
 }
 
 # Builds and installs one CMake project with emcc into the prefix, once (a stamp file says
-# it is there).
+# it is there). ABACOR_WASM_TARGET, when set, names the one target to build, and
+# ABACOR_WASM_COMPONENTS the install components that hold it (a project's tools stay unbuilt).
 abacor_wasm_install() {
   local name=$1 source=$2 cache=$3 prefix=$4
   shift 4
+  local target=${ABACOR_WASM_TARGET:-} components=${ABACOR_WASM_COMPONENTS:-}
   local stamp="$prefix/.installed-$name"
   [ -f "$stamp" ] && return 0
   echo >&2 "Building $name for WebAssembly"
   local log="$cache/build/$name.log"
   mkdir -p "$cache/build"
-  if ! { emcmake cmake -S "$source" -B "$cache/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  local dir="$cache/build/$name"
+  if ! { emcmake cmake -S "$source" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
            -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_CXX_FLAGS=-fwasm-exceptions "$@" &&
-         cmake --build "$cache/build/$name" -j "$(nproc)" && cmake --install "$cache/build/$name"; } >"$log" 2>&1; then
+         cmake --build "$dir" -j "$(nproc)" ${target:+--target "$target"} &&
+         abacor_wasm_install_components "$dir" $components; } >"$log" 2>&1; then
     tail -n 40 "$log" >&2
     echo "scripts/wasm: building $name failed (log: $log)" >&2
     return 1
@@ -96,20 +100,38 @@ abacor_wasm_install() {
   touch "$stamp"
 }
 
-# Fills CACHE/prefix, the prefix folder with the three libraries and nlohmann-json's headers and package files.
+# Installs the given components of a built project, or all of it when none is given.
+abacor_wasm_install_components() {
+  local dir=$1
+  shift
+  if [ $# -eq 0 ]; then
+    cmake --install "$dir"
+    return
+  fi
+  local component
+  for component in "$@"; do
+    cmake --install "$dir" --component "$component"
+  done
+}
+
+# Fills CACHE/prefix, the prefix folder with liblzma, GoogleTest and nlohmann-json's headers
+# and package files, and Google Benchmark too when the second argument is "bench".
 abacor_wasm_prefix() {
-  local cache=$1
+  local cache=$1 with=${2:-}
   local prefix="$cache/prefix"
   mkdir -p "$prefix/include" "$prefix/share/cmake"
   local xz
   xz=$(abacor_wasm_source xz-utils "$cache/src")
-  abacor_wasm_install liblzma "$xz" "$cache" "$prefix" -DCMAKE_C_BYTE_ORDER=LITTLE_ENDIAN \
+  ABACOR_WASM_TARGET=liblzma ABACOR_WASM_COMPONENTS="liblzma_Runtime liblzma_Development" \
+    abacor_wasm_install liblzma "$xz" "$cache" "$prefix" -DCMAKE_C_BYTE_ORDER=LITTLE_ENDIAN \
     -DCREATE_XZ_SYMLINKS=OFF -DCREATE_LZMA_SYMLINKS=OFF -DBUILD_TESTING=OFF
   abacor_wasm_install googletest /usr/src/googletest "$cache" "$prefix" -Dgtest_disable_pthreads=ON
-  local benchmark
-  benchmark=$(abacor_wasm_source benchmark "$cache/src")
-  abacor_wasm_install benchmark "$benchmark" "$cache" "$prefix" -DBENCHMARK_ENABLE_TESTING=OFF \
-    -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF -DGIT_VERSION=0.0.0
+  if [ "$with" = bench ]; then
+    local benchmark
+    benchmark=$(abacor_wasm_source benchmark "$cache/src")
+    abacor_wasm_install benchmark "$benchmark" "$cache" "$prefix" -DBENCHMARK_ENABLE_TESTING=OFF \
+      -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF -DGIT_VERSION=0.0.0
+  fi
   ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"
   rm -rf "$prefix/share/cmake/nlohmann_json"
   cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/nlohmann_json"

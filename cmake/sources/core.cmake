@@ -25,6 +25,8 @@ set(ABACOR_CORE_FILES
     calculator/controllers/SettingsController.h
     calculator/controllers/StateController.cpp
     calculator/controllers/StateController.h
+    calculator/controllers/TextSlot.cpp
+    calculator/controllers/TextSlot.h
     calculator/controllers/WindowPlacementStore.cpp
     calculator/controllers/WindowPlacementStore.h
     calculator/data/ChangeLogModel.cpp
@@ -125,8 +127,6 @@ set(ABACOR_CORE_FILES
     calculator/session/KeyLine.h
     calculator/session/TextLine.cpp
     calculator/session/TextLine.h
-    calculator/ui
-    cli
     debug/LogEntry.cpp
     debug/LogEntry.h
     debug/LogLevel.cpp
@@ -135,7 +135,6 @@ set(ABACOR_CORE_FILES
     debug/LogReporter.h
     debug/Logger.cpp
     debug/Logger.h
-    desktop
     ds/BitVector.cpp
     ds/BitVector.h
     ds/BitVectorIterator.cpp
@@ -176,7 +175,6 @@ set(ABACOR_CORE_FILES
     io/SlotFile.cpp
     io/SlotFile.h
     io/StorageError.h
-    kit
     math/AngleUnit.cpp
     math/AngleUnit.h
     math/Double.cpp
@@ -292,7 +290,6 @@ set(ABACOR_CORE_FILES
     math/supportClasses/SimpleBigDecimal.h
     math/supportClasses/SimpleBigInt.cpp
     math/supportClasses/SimpleBigInt.h
-    themes
     utils/BinUtil.cpp
     utils/BinUtil.h
     utils/BoundedJson.cpp

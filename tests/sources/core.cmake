@@ -35,7 +35,6 @@ set(ABACOR_CORE_TESTS
     calculator/support/EventRecorder.h
     calculator/support/KeypadDriver.h
     calculator/support/SessionTokens.h
-    calculator/ui
     cli/AbacorCliTest.cpp
     cli/CliOutputErrorsTest.cpp
     cli/DamagedStorageCliTest.cpp
@@ -43,7 +42,6 @@ set(ABACOR_CORE_TESTS
     cli/SessionCliTest.cpp
     cli/support/CliRunner.h
     debug/LoggerTest.cpp
-    desktop
     ds/BitVectorTest.cpp
     io/DataControllerBaseTest.cpp
     io/FileStorageServiceTest.cpp
@@ -53,7 +51,6 @@ set(ABACOR_CORE_TESTS
     io/support/FaultInjectingFileSystem.h
     io/support/SlotFiles.h
     io/support/TempDir.h
-    kit
     math/DoubleParseTest.cpp
     math/DoubleTest.cpp
     math/MathContextTest.cpp
@@ -82,12 +79,9 @@ set(ABACOR_CORE_TESTS
     math/supportClasses/NumberFormatterTest.cpp
     math/supportClasses/SimpleBigDecimalTest.cpp
     math/supportClasses/SimpleBigIntTest.cpp
-    package
     support/ExpectError.h
     support/LogCapture.h
     support/ScriptedSource.h
-    support/ui
-    themes
     utils/BinUtilTest.cpp
     utils/BoundedJsonTest.cpp
     utils/DateUtilTest.cpp

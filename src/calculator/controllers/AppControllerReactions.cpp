@@ -127,9 +127,15 @@ void AppController::matchBrackets() {
   // Cancels the pending run; a timer still in flight finds nothing to do.
   bracketMatchingDue_ = std::numeric_limits<double>::quiet_NaN();
   ViewModel& vm = *deps_.viewModel;
-  if (FormulaTokenList* tokens = deps_.model->formula().tokens())
-    syntaxChecker_->rematchBrackets(*tokens, vm.isEditable() ? vm.caretIndex() : -1);
-  deps_.model->dispatchEvent(ME::TOKEN_FLAGS_CHANGE);
+  FormulaTokenList* tokens = deps_.model->formula().tokens();
+  if (tokens == nullptr) {
+    deps_.model->announceTokenFlagsChange();
+    return;
+  }
+  const LiveSyntaxChecker::Span changed =
+      syntaxChecker_->rematchBrackets(*tokens, vm.isEditable() ? vm.caretIndex() : -1);
+  deps_.model->announceTokenFlagsChange(static_cast<std::int32_t>(changed.from),
+                                        static_cast<std::int32_t>(changed.to - changed.from));
 }
 
 }  // namespace abacor

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "calculator/controllers/TextSlot.h"
 #include "calculator/data/session/SessionConverter.h"
 #include "io/IStorageService.h"
-#include "io/SharedObjectDataStorage.h"
 #include "utils/EventDispatcher.h"
 #include "utils/timer/TimerUtil.h"
 
@@ -32,7 +32,13 @@ class SessionController {
   static constexpr const char* SLOT_NAME = "session";
   static constexpr double SAVE_DELAY = 1000;
 
-  enum class Found { NOTHING, SESSION, DAMAGED, FOREIGN };
+  // As the slot's load tells it.
+  enum class Found {
+    NOTHING = static_cast<int>(TextSlot::Found::NOTHING),
+    SESSION = static_cast<int>(TextSlot::Found::RECORD),
+    DAMAGED = static_cast<int>(TextSlot::Found::DAMAGED),
+    FOREIGN = static_cast<int>(TextSlot::Found::FOREIGN),
+  };
 
   // The models must be started (the parser set); all three borrowed objects must outlive
   // this one. None: the storage's default service (the per-user data folder).
@@ -62,7 +68,7 @@ class SessionController {
   Model& model_;
   ViewModel& viewModel_;
   TimerUtil& timers_;
-  SharedObjectDataStorage storage_;
+  TextSlot slot_;
   SessionConverter converter_;
   std::vector<Subscription> subscriptions_;
   TimerHandle* saveCall_ = nullptr;

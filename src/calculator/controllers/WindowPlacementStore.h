@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "calculator/controllers/TextSlot.h"
 #include "calculator/data/window/WindowPlacement.h"
 #include "io/IStorageService.h"
-#include "io/SharedObjectDataStorage.h"
 
 namespace abacor {
 
@@ -25,7 +25,13 @@ class WindowPlacementStore {
  public:
   static constexpr const char* SLOT_NAME = "window";
 
-  enum class Found { NOTHING, PLACEMENT, DAMAGED, FOREIGN };
+  // As the slot's load tells it.
+  enum class Found {
+    NOTHING = static_cast<int>(TextSlot::Found::NOTHING),
+    PLACEMENT = static_cast<int>(TextSlot::Found::RECORD),
+    DAMAGED = static_cast<int>(TextSlot::Found::DAMAGED),
+    FOREIGN = static_cast<int>(TextSlot::Found::FOREIGN),
+  };
 
   // None: the storage's default service (the per-user data folder).
   explicit WindowPlacementStore(std::shared_ptr<IStorageService> service = nullptr);
@@ -38,7 +44,7 @@ class WindowPlacementStore {
   bool save(const WindowPlacement& placement);
 
  private:
-  SharedObjectDataStorage storage_;
+  TextSlot slot_;
   std::optional<WindowPlacement> placement_;
   std::string error_;
   bool foreign_ = false;

@@ -153,6 +153,16 @@ void Model::announceTokenEdit(bool copied, std::int32_t index, std::int32_t coun
   if (copied) dispatchEvent(E::RESULT_CHANGE);
 }
 
+void Model::announceTokenFlagsChange(std::int32_t index, std::int32_t count) {
+  lastFlagsChange_ = TokenEdit{false, index, count};
+  dispatchEvent(E::TOKEN_FLAGS_CHANGE);
+}
+
+void Model::announceTokenFlagsChange() {
+  lastFlagsChange_ = TokenEdit{};
+  dispatchEvent(E::TOKEN_FLAGS_CHANGE);
+}
+
 void Model::setTokenAt(FormulaTokenPtr token, std::int32_t index) {
   checkIndex("token", index, tokens().size());
   bool copied = copyOnWrite();

@@ -38,6 +38,7 @@ class IFormulaTokenMathTokenProvider;
 //   result set                    [formulaChange], resultChange
 //   clearFormula                  [formulaChange when it leaves a history item], tokensChange, resultChange
 //   any history operation         historyChange
+//   display flags set by others   tokenFlagsChange (announceTokenFlagsChange)
 //
 // A removed history item that is still shown stays readable as an empty formula until the
 // caller shows another one.
@@ -114,6 +115,13 @@ class Model : public EventDispatcher {
     std::int32_t count = 0;
   };
   const TokenEdit& lastTokenEdit() const { return lastTokenEdit_; }
+  // Announces "tokenFlagsChange" for whoever set display flags of the shown formula's tokens:
+  // those of the `count` tokens from `index` (or, without arguments, of any token).
+  void announceTokenFlagsChange(std::int32_t index, std::int32_t count);
+  void announceTokenFlagsChange();
+  // The same record for the last "tokenFlagsChange": the `count` tokens from `index` may have
+  // other flags (`whole`: any token), and no token was added or removed.
+  const TokenEdit& lastTokenFlagsChange() const { return lastFlagsChange_; }
   void setResult(Result result);
   void clearFormula();
 
@@ -149,6 +157,7 @@ class Model : public EventDispatcher {
   void dropOldestHistoryItems();
   void announceTokenEdit(bool copied, std::int32_t index, std::int32_t count);
   TokenEdit lastTokenEdit_;
+  TokenEdit lastFlagsChange_;
   FormulaPtr makeHistoryItem(Formula& formula, bool cloneFormula);
   static void checkIndex(const char* what, std::int32_t index, std::size_t limit);
 };

@@ -9,8 +9,9 @@ namespace abacor {
 // scroll position that is a multiple of c shows whole characters.
 //
 //   columnPaddings(10 × 11 + 7, 11)   → left 3, right 4 (the odd pixel goes right)
-//   tapCaretIndex(4, false, 22, 11, 17) → 5: on a two-column label the last quarter of the
-//                                         second column puts the caret after the token
+//   tapCaretIndex(4, false, 22, 11, 20) → 5: on a two-column label the last quarter of the
+//                                         second column (x ≥ 19.25) puts the caret after
+//                                         the token; at x 17 it stays before it (4)
 //   scrollTarget(x 0, w 11, s 33, W 110, c 11, max 200) → 0 (left of the view: scroll back)
 //   snapToColumn(27, 11, 200)         → 22
 // A character width of 0 (nothing measured yet) disables the column rounding.

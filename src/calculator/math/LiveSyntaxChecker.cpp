@@ -1,6 +1,7 @@
 #include "calculator/math/LiveSyntaxChecker.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "calculator/math/lexers/IFormulaTokenMathTokenProvider.h"
 #include "debug/Logger.h"
@@ -34,6 +35,15 @@ int typeAt(const FormulaTokenList& tokens, std::size_t i) {
 }
 
 }  // namespace
+
+LiveSyntaxChecker::Span LiveSyntaxChecker::spanOf(const std::vector<Marked>& marked) {
+  Span span{SIZE_MAX, 0};
+  for (const Marked& m : marked) {
+    span.from = std::min(span.from, m.index);
+    span.to = std::max(span.to, m.index + 1);
+  }
+  return span.from < span.to ? span : Span{};
+}
 
 LiveSyntaxChecker::LiveSyntaxChecker(MathParser* parser, IFormulaTokenMathTokenProvider* provider)
     : mathParser_(parser), mathTokenProvider_(provider) {}
@@ -109,12 +119,15 @@ void LiveSyntaxChecker::mark(FormulaTokenList& tokens, std::size_t position, std
   marked_.push_back({position, &token});
 }
 
-void LiveSyntaxChecker::clearBracketFlags(FormulaTokenList& tokens, bool onlyMarked) const {
+LiveSyntaxChecker::Span LiveSyntaxChecker::clearBracketFlags(FormulaTokenList& tokens,
+                                                             bool onlyMarked) const {
   // A marked token that moved or went (an edit before it, another formula shown) leaves the
   // whole list to be cleared.
   for (const Marked& m : marked_)
     if (m.index >= tokens.size() || &tokens.at(m.index) != m.token) onlyMarked = false;
+  Span cleared{0, tokens.size()};
   if (onlyMarked) {
+    cleared = spanOf(marked_);
     for (const Marked& m : marked_) {
       FormulaToken& item = tokens.at(m.index);
       item.setFlags(item.flags() & ~BRACKET_FLAGS);
@@ -126,6 +139,7 @@ void LiveSyntaxChecker::clearBracketFlags(FormulaTokenList& tokens, bool onlyMar
     }
   }
   marked_.clear();
+  return cleared;
 }
 
 void LiveSyntaxChecker::markBracketsAt(FormulaTokenList& tokens, std::int32_t caretIndex) const {
@@ -141,9 +155,14 @@ void LiveSyntaxChecker::matchBrackets(FormulaTokenList& tokens, std::int32_t car
   markBracketsAt(tokens, caretIndex);
 }
 
-void LiveSyntaxChecker::rematchBrackets(FormulaTokenList& tokens, std::int32_t caretIndex) const {
-  clearBracketFlags(tokens, true);
+LiveSyntaxChecker::Span LiveSyntaxChecker::rematchBrackets(FormulaTokenList& tokens,
+                                                           std::int32_t caretIndex) const {
+  Span changed = clearBracketFlags(tokens, true);
   markBracketsAt(tokens, caretIndex);
+  const Span marked = spanOf(marked_);
+  if (marked.from >= marked.to) return changed;
+  if (changed.from >= changed.to) return marked;
+  return {std::min(changed.from, marked.from), std::max(changed.to, marked.to)};
 }
 
 const MathExpression& LiveSyntaxChecker::checkSyntax(FormulaTokenList& tokens) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -40,10 +41,18 @@ class LiveSyntaxChecker {
   // tokens and their two neighbours are all whose flags can change.
   void updateFlags(FormulaTokenList& tokens, std::size_t from, std::size_t to) const;
   void matchBrackets(FormulaTokenList& tokens, std::int32_t caretIndex) const;
+  // The tokens [from, to) of a list whose flags a matching may have changed.
+  struct Span {
+    std::size_t from = 0;
+    std::size_t to = 0;
+  };
   // The same for a list whose bracket flags only this checker's matching set (the shown
   // formula while the user edits): as long as the tokens it marked last stand where they
   // were, only they are cleared, so a caret move costs no pass over the whole formula.
-  void rematchBrackets(FormulaTokenList& tokens, std::int32_t caretIndex) const;
+  // Returns the span of the tokens it cleared or marked (the whole list when it cleared all),
+  // so that a view redraws only those:
+  //   "( 1 ) + 2", marked 0 and 2, caret moves to 5 → clears 0 and 2, marks none → [0, 3)
+  Span rematchBrackets(FormulaTokenList& tokens, std::int32_t caretIndex) const;
   // Parses (an empty formula gives the value 0), logs the record, releases its postfix form
   // and returns the reused record.
   const MathExpression& checkSyntax(FormulaTokenList& tokens);
@@ -59,10 +68,12 @@ class LiveSyntaxChecker {
   };
   mutable std::vector<Marked> marked_;
 
+  static Span spanOf(const std::vector<Marked>& marked);
   bool isSignPosition(const MathToken* previous) const;
   bool tryBracket(FormulaTokenList& tokens, std::size_t position) const;
   void mark(FormulaTokenList& tokens, std::size_t position, std::uint32_t flag) const;
-  void clearBracketFlags(FormulaTokenList& tokens, bool onlyMarked) const;
+  // Returns the span it cleared.
+  Span clearBracketFlags(FormulaTokenList& tokens, bool onlyMarked) const;
   void markBracketsAt(FormulaTokenList& tokens, std::int32_t caretIndex) const;
 };
 

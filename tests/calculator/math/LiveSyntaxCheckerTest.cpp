@@ -132,6 +132,33 @@ TEST_F(LiveSyntaxCheckerTest, MatchBracketsMarksOnePairOrOneLoneBracketNextToThe
   }
 }
 
+// A rematch after a caret move names the tokens whose flags it may have changed: those it
+// cleared and those it marked, or the whole list when what it marked before moved away.
+TEST_F(LiveSyntaxCheckerTest, RematchBracketsReturnsTheSpanItChanged) {
+  FormulaTokenList tokens = formula("( 1 ) + 2 + ( 3 )");
+  struct Step {
+    int caret;
+    std::size_t from, to;
+  } steps[] = {
+      {3, 0, 3},  // marks 0 and 2
+      {4, 0, 3},  // clears them, marks nothing
+      {5, 0, 0},  // nothing before, nothing now
+      {9, 6, 9},  // marks 6 and 8
+      {1, 0, 9},  // clears 6 and 8, marks 0 and 2
+  };
+  for (const Step& step : steps) {
+    const LiveSyntaxChecker::Span span = checker.rematchBrackets(tokens, step.caret);
+    EXPECT_EQ(span.from, step.from) << "caret " << step.caret;
+    EXPECT_EQ(span.to, step.to) << "caret " << step.caret;
+  }
+  // A marked token that moved: the whole list is cleared.
+  tokens.insert(0, formulaFactory.createFormulaToken(token("2")));
+  const LiveSyntaxChecker::Span span = checker.rematchBrackets(tokens, -1);
+  EXPECT_EQ(span.from, 0u);
+  EXPECT_EQ(span.to, tokens.size());
+  tokens.drainTo(formulaFactory);
+}
+
 TEST_F(LiveSyntaxCheckerTest, CheckSyntaxParsesIntoOneReusedRecordAndReleasesIt) {
   FormulaTokenList empty;
   const MathExpression& zero = checker.checkSyntax(empty);

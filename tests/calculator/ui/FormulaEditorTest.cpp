@@ -136,6 +136,55 @@ TEST_F(FormulaEditorTest, ATapInTheSameBatchAsTheKeysReadsTheNewFormula) {
   EXPECT_EQ(caretX(), cellX(1));
 }
 
+// The row redoes only the cells near an edit or a flag change; after every kind of edit it
+// must show what a fresh row shows for the same tokens: texts, syntax styles and places.
+TEST_F(FormulaEditorTest, EditsAnywhereLeaveTheRowAsAFreshRowShowsIt) {
+  open();
+  FormulaRenderer fresh;
+  auto expectSameRow = [&](const std::string& step) {
+    fresh.setData(&session->model().tokens());
+    fresh.layoutCells();
+    ASSERT_EQ(row().tokenCount(), fresh.tokenCount()) << step;
+    for (std::size_t i = 0; i <= fresh.tokenCount(); ++i) {
+      const auto index = static_cast<std::int32_t>(i);
+      const FormulaRenderer::Cell& want = *fresh.cellAt(index);
+      const FormulaRenderer::Cell& got = *row().cellAt(index);
+      EXPECT_EQ(got.look->text, want.look->text) << step << ", cell " << i;
+      EXPECT_EQ(got.look->styleName, want.look->styleName) << step << ", cell " << i;
+      EXPECT_EQ(got.x, want.x) << step << ", cell " << i;
+      EXPECT_EQ(got.width, want.width) << step << ", cell " << i;
+    }
+    EXPECT_EQ(row().preferredSize(), fresh.preferredSize()) << step;
+  };
+  struct Step {
+    const char* keys;  // typed, or one of the named keys below
+    Qt::Key key;
+  } steps[] = {
+      {"(1+2)*(3-4)", Qt::Key_unknown},                            // the caret after ")": a matching pair
+      {nullptr, Qt::Key_Home},                                     // the pair goes; the caret before "("
+      {nullptr, Qt::Key_Right},         {"sin", Qt::Key_unknown},  // a wide cell in the middle moves the rest
+      {nullptr, Qt::Key_Backspace},     {"-", Qt::Key_unknown},    // a sign after "(": its neighbour's flags
+      {nullptr, Qt::Key_Right},         {nullptr, Qt::Key_Right},
+      {nullptr, Qt::Key_Delete},                                 // a removal in the middle
+      {nullptr, Qt::Key_Insert},        {"9", Qt::Key_unknown},  // a replacement: same length, the rest stays
+      {nullptr, Qt::Key_Insert},        {nullptr, Qt::Key_End},
+      {nullptr, Qt::Key_Backspace},  // the last ")" goes: a lone "(" mismatched
+      {"))", Qt::Key_unknown},          {"+2-3", Qt::Key_unknown},
+      {nullptr, Qt::Key_Left},          {nullptr, Qt::Key_Left},
+      {"*", Qt::Key_unknown},        // "2×−3": the "−" after the new token becomes a sign
+      {nullptr, Qt::Key_Backspace},  // and a subtraction again
+      {nullptr, Qt::Key_End},           {"*sin", Qt::Key_unknown},
+      {"(", Qt::Key_unknown},  // the function before the new "(" takes it as its parenthesis
+  };
+  for (const Step& step : steps) {
+    if (step.keys != nullptr)
+      type(step.keys);
+    else
+      key(step.key);
+    expectSameRow(step.keys != nullptr ? step.keys : "key " + std::to_string(step.key));
+  }
+}
+
 class LongFormulaTest : public FormulaEditorTest {
  protected:
   void SetUp() override {

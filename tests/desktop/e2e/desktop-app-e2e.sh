@@ -134,58 +134,54 @@ equals_point() {
   echo "$((w - w / 20)) $((h - h / 40))"
 }
 
-# The top fifth of the window holds the display with the result.
-display_crop() {
+# area_crop AREA: the geometry of a part of the window:
+#   display: the top fifth, which holds the display with the result;
+#   status: the status bar's left part (angle unit and format with its digit count);
+#   result: the status bar's left part, the formula and the result: the top ninth of the
+#     window, less the history position at the right ("2/2").
+area_crop() {
   local w h
   read -r w h < <(size)
-  echo "${w}x$((h / 5))+0+0"
+  case "$1" in
+    display) echo "${w}x$((h / 5))+0+0" ;;
+    status) echo "$((w * 60 / 100))x$((h * 3 / 100))+0+0" ;;
+    result) echo "$((w * 85 / 100))x$((h / 9))+0+0" ;;
+  esac
 }
 
-# The status bar's left part: angle unit and format with its digit count.
-status_crop() {
-  local w h
-  read -r w h < <(size)
-  echo "$((w * 60 / 100))x$((h * 3 / 100))+0+0"
+# crop_shot AREA FILE: that part of the last picture, into FILE.
+crop_shot() { convert "$shot" -crop "$(area_crop "$1")" +repage "$2"; }
+
+# pixels_differ A B: how many pixels of the two pictures differ (not a number where they
+# cannot be compared, which every test of it then takes as false).
+pixels_differ() {
+  local differ
+  differ=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  differ=${differ%% *}
+  echo "${differ%.*}"
 }
 
-# expect_status PICTURE yes|no WHAT: as expect_same_result, for the status bar.
-expect_status() {
-  local want=$2 tries differ
+# expect_area AREA PICTURE yes|no WHAT: takes new pictures for up to 10 s until the area
+# matches the picture (yes) or differs from it (no) in more pixels than the caret's blink and
+# a small area's edges account for.
+expect_area() {
+  local area=$1 picture=$2 want=$3 what=$4 least=50 tries differ
+  [ "$area" = status ] && least=10
   for tries in $(seq 1 40); do
-    shoot status
-    convert "$shot" -crop "$(status_crop)" +repage "$work/status.png"
-    differ=$(compare -metric AE "$1" "$work/status.png" null: 2>&1 || true)
-    differ=${differ%% *}
-    if [ "$want" = yes ] && [ "${differ%.*}" -eq 0 ] 2>/dev/null; then return 0; fi
-    if [ "$want" = no ] && [ "${differ%.*}" -gt 10 ] 2>/dev/null; then return 0; fi
+    shoot "$area"
+    crop_shot "$area" "$work/$area.png"
+    differ=$(pixels_differ "$picture" "$work/$area.png")
+    if [ "$want" = yes ] && [ "$differ" -eq 0 ] 2>/dev/null; then return 0; fi
+    if [ "$want" = no ] && [ "$differ" -gt "$least" ] 2>/dev/null; then return 0; fi
     sleep 0.25
   done
-  fail "$3: $differ pixels differ"
+  fail "$what: $differ pixels differ"
 }
 
-# The status bar's left part, the formula and the result: the top ninth of the window, less the
-# history position at the right ("2/2").
-result_crop() {
-  local w h
-  read -r w h < <(size)
-  echo "$((w * 85 / 100))x$((h / 9))+0+0"
-}
-
-# expect_same_result PICTURE yes|no WHAT: takes new pictures for up to 10 s until the result
-# area matches the picture (yes) or differs from it (no).
-expect_same_result() {
-  local want=$2 tries differ
-  for tries in $(seq 1 40); do
-    shoot result
-    convert "$shot" -crop "$(result_crop)" +repage "$work/result.png"
-    differ=$(compare -metric AE "$1" "$work/result.png" null: 2>&1 || true)
-    differ=${differ%% *}
-    if [ "$want" = yes ] && [ "${differ%.*}" -eq 0 ] 2>/dev/null; then return 0; fi
-    if [ "$want" = no ] && [ "${differ%.*}" -gt 50 ] 2>/dev/null; then return 0; fi
-    sleep 0.25
-  done
-  fail "$3: $differ pixels differ"
-}
+# expect_same_result PICTURE yes|no WHAT, expect_status PICTURE yes|no WHAT: expect_area of
+# the result, of the status bar.
+expect_same_result() { expect_area result "$@"; }
+expect_status() { expect_area status "$@"; }
 
 press() {
   xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
@@ -203,19 +199,10 @@ case "$case_name" in
   typing)
     start_app
     shoot before
-    convert "$shot" -crop "$(display_crop)" +repage "$work/display-before.png"
+    crop_shot display "$work/display-before.png"
     press type --delay 40 '2+3*4'
     press key Return
-    changed=0
-    for try in $(seq 1 40); do
-      shoot after
-      convert "$shot" -crop "$(display_crop)" +repage "$work/display-after.png"
-      changed=$(compare -metric AE "$work/display-before.png" "$work/display-after.png" null: 2>&1 || true)
-      changed=${changed%% *}
-      [ "${changed%.*}" -gt 50 ] 2>/dev/null && break
-      sleep 0.25
-    done
-    [ "${changed%.*}" -gt 50 ] 2>/dev/null || fail "the result area did not change ($changed pixels)"
+    expect_area display "$work/display-before.png" no "the result area after 2+3*4 Return"
     ;;
   scheme)
     start_app
@@ -316,7 +303,7 @@ PY
     start_app
     press key KP_1 KP_Decimal KP_5 Return
     shoot numpad
-    convert "$shot" -crop "$(result_crop)" +repage "$work/numpad.png"
+    crop_shot result "$work/numpad.png"
     press key Escape
     press type 1.5
     press key Return
@@ -332,7 +319,7 @@ PY
     start_app
     read -r w h < <(size)
     shoot start
-    convert "$shot" -crop "$(status_crop)" +repage "$work/status-start.png"
+    crop_shot status "$work/status-start.png"
     xdotool mousemove --window "$wid" $((w * 438 / 480)) $((h * 270 / 760)) mousedown 1
     sleep 0.6
     xdotool mouseup 1
@@ -378,7 +365,7 @@ PY
     python3 "$here/write-slot.py" "$XDG_DATA_HOME/abacor/state.slot" '{"formatVersion": 3002, "appVersion": 3009}'
     start_app
     shoot reference
-    convert "$shot" -crop "$(display_crop)" +repage "$work/display-reference.png"
+    crop_shot display "$work/display-reference.png"
     stop_app
     for closing in Return Escape space; do
       rm -rf "${XDG_DATA_HOME:?}/abacor"
@@ -390,11 +377,10 @@ PY
       press key "$closing"
       shoot "closed-$closing"
       expect_pixel $(equals_point) "$EQUALS_KEY" "the = key after $closing"
-      convert "$shot" -crop "$(display_crop)" +repage "$work/display-$closing.png"
+      crop_shot display "$work/display-$closing.png"
       # The caret's blink is all that may differ.
-      changed=$(compare -metric AE "$work/display-reference.png" "$work/display-$closing.png" null: 2>&1 || true)
-      changed=${changed%% *}
-      [ "${changed%.*}" -lt 150 ] 2>/dev/null ||
+      changed=$(pixels_differ "$work/display-reference.png" "$work/display-$closing.png")
+      [ "$changed" -lt 150 ] 2>/dev/null ||
         fail "the display changed behind the notes closed with $closing ($changed pixels)"
       stop_app
     done

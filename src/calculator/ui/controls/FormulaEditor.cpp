@@ -58,9 +58,14 @@ void FormulaEditor::initialize() {
   using ME = ModelEventType;
   using VE = ViewModelEventType;
   // The row hears of a change at once, so a touch in the same turn reads the current tokens.
-  subscriptions_.on(model_, {ME::TOKENS_CHANGE, ME::TOKEN_FLAGS_CHANGE}, [this] {
-    renderer_->setData(&model_.tokens());
-    invalidate(INVALIDATION_FLAG_DATA);
+  subscriptions_.on(model_, ME::TOKENS_CHANGE, [this] {
+    // The syntax checker re-flags the new tokens' two neighbours in the same notification.
+    const Model::TokenEdit& edit = model_.lastTokenEdit();
+    showTokens(edit.whole, edit.index - 1, edit.index + edit.count + 1);
+  });
+  subscriptions_.on(model_, ME::TOKEN_FLAGS_CHANGE, [this] {
+    const Model::TokenEdit& change = model_.lastTokenFlagsChange();
+    showTokens(change.whole, change.index, change.index + change.count);
   });
   subscriptions_.on(viewModel_, VE::CARET_INDEX_CHANGE,
                     [this] { invalidate(INVALIDATION_FLAG_CARET_POSITION); });
@@ -78,6 +83,15 @@ void FormulaEditor::initialize() {
   onEditable();
   onInsertMode();
   onDisplayState();
+}
+
+void FormulaEditor::showTokens(bool whole, std::int32_t from, std::int32_t to) {
+  if (whole || renderer_->data() != &model_.tokens()) {
+    renderer_->setData(&model_.tokens());
+  } else {
+    renderer_->tokensChanged(static_cast<std::size_t>(std::max(0, from)), static_cast<std::size_t>(to));
+  }
+  invalidate(INVALIDATION_FLAG_DATA);
 }
 
 void FormulaEditor::setWheelStep(double pixels) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <cstdint>
 
 #include "calculator/ui/ViewStyleNames.h"
 #include "calculator/ui/controls/Subscriptions.h"
@@ -9,9 +10,9 @@
 namespace abacor {
 
 class Caret;
+class Model;
 class DisplayController;
 class FormulaRenderer;
-class Model;
 class PopUpController;
 class ViewModel;
 
@@ -73,6 +74,8 @@ class FormulaEditor : public kit::ScrollContainer {
   QSizeF measure(QSizeF contentSize) const override;
 
  private:
+  // Tells the row which tokens changed: those in [from, to), or any (whole).
+  void showTokens(bool whole, std::int32_t from, std::int32_t to);
   void runPass(bool data, bool errorDisplay, bool caretPosition, bool scrollPosition);
   bool caretGuardPasses() const;
   // The cell of the error index in the row's coordinates, or none (the whole row).

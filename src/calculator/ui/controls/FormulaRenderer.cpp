@@ -47,6 +47,7 @@ const FormulaRenderer::Look& FormulaRenderer::lookOf(const FormulaToken* token) 
     // The cells point into the cache: they take their looks again at the next validation.
     looks_.clear();
     for (Cell& c : cells_) c.look = nullptr;
+    markAllChanged();
     invalidate(INVALIDATION_FLAG_DATA);
   }
   Look look = lookOfToken(token);
@@ -60,6 +61,29 @@ const FormulaRenderer::Look& FormulaRenderer::lookOf(const FormulaToken* token) 
 
 void FormulaRenderer::setData(const FormulaTokenList* tokens) {
   data_ = tokens;
+  markAllChanged();
+  invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void FormulaRenderer::markAllChanged() {
+  changedFrom_ = 0;
+  changedTo_ = SIZE_MAX;
+  moved_ = true;
+  notifiedSize_ = data_ != nullptr ? data_->size() : 0;
+}
+
+void FormulaRenderer::tokensChanged(std::size_t from, std::size_t to) {
+  const std::size_t size = data_ != nullptr ? data_->size() : 0;
+  if (from < to) {
+    changedFrom_ = std::min(changedFrom_, from);
+    changedTo_ = std::max(changedTo_, to);
+  }
+  if (size != notifiedSize_) {
+    // A length change without a span (a removal at the end) starts at the new end.
+    changedFrom_ = std::min(changedFrom_, std::min(from, size));
+    moved_ = true;
+  }
+  notifiedSize_ = size;
   invalidate(INVALIDATION_FLAG_DATA);
 }
 
@@ -99,6 +123,7 @@ void FormulaRenderer::setCellPadding(const kit::Padding& padding) {
 void FormulaRenderer::setGap(double gap) {
   if (gap == gap_) return;
   gap_ = gap;
+  markAllChanged();
   invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
@@ -142,6 +167,8 @@ void FormulaRenderer::measureFormats() {
 void FormulaRenderer::draw() {
   const bool looks = isInvalid(INVALIDATION_FLAG_TEXT | INVALIDATION_FLAG_STYLES);
   if (looks || characterWidth_ == 0) measureFormats();
+  // New widths move every cell.
+  if (looks) markAllChanged();
   const QRect dirty = updateCells();
   if (looks) {
     update();
@@ -151,12 +178,19 @@ void FormulaRenderer::draw() {
   saveMeasurements(rowWidth_, lineHeight_);
 }
 
-// One walk over the tokens: a cell whose token, flags or place changed is relabelled and
-// repainted; the others are left as they are.
+// One walk over the tokens that may have changed: a cell whose token, flags or place changed
+// is relabelled and repainted; the others are left as they are.
 QRect FormulaRenderer::updateCells() {
   const std::size_t n = data_ != nullptr ? data_->size() : 0;
   const std::size_t shownBefore = std::min(tokenCount_ + 1, cells_.size());
   if (cells_.size() < n + 1) cells_.resize(n + 1);
+  const bool moved = moved_ || n != tokenCount_;
+  // The walk resumes after a cell that was in the row and has not changed.
+  const std::size_t first = std::min({changedFrom_, n, shownBefore > 0 ? shownBefore - 1 : 0});
+  const std::size_t stopAt = moved ? SIZE_MAX : changedTo_;
+  changedFrom_ = SIZE_MAX;
+  changedTo_ = 0;
+  moved_ = false;
   const int h = std::max(lineHeight_, height());
   int left = INT32_MAX;
   int right = INT32_MIN;
@@ -164,12 +198,12 @@ QRect FormulaRenderer::updateCells() {
     left = std::min(left, x0);
     right = std::max(right, x1);
   };
-  double x = 0;
-  for (std::size_t i = 0; i <= n; ++i) {
+  double x = first > 0 ? cells_[first - 1].left + cells_[first - 1].width : 0;
+  bool allWalked = true;
+  for (std::size_t i = first; i <= n; ++i) {
     if (i > 0) x += gap_;
     const FormulaToken* token = i < n ? &data_->at(i) : &blank_;
     Cell& cell = cells_[i];
-    const int cx = static_cast<int>(x);
     const bool relabel = cell.look == nullptr || cell.token != token->token() || cell.flags != token->flags();
     if (relabel) {
       cell.token = token->token();
@@ -178,12 +212,18 @@ QRect FormulaRenderer::updateCells() {
       cell.functionWithParen = cell.token != nullptr && cell.token->type() == MathToken::FUN_PAREN;
     }
     const int w = characterWidth_ * static_cast<int>(cell.look->text.size());
-    if (relabel || i >= shownBefore || cell.x != cx || cell.width != w) {
+    if (relabel || i >= shownBefore || cell.left != x || cell.width != w) {
       // A cell coming into the row had no place in it before.
       if (i < shownBefore) touched(cell.x, cell.x + cell.width);
+      const int cx = static_cast<int>(x);
       touched(cx, cx + w);
       cell.x = cx;
+      cell.left = x;
       cell.width = w;
+    } else if (i >= stopAt) {
+      // Past the edit, the same tokens in the same places: the rest of the row stands.
+      allWalked = false;
+      break;
     }
     x += w;
   }
@@ -191,7 +231,7 @@ QRect FormulaRenderer::updateCells() {
   for (std::size_t i = n + 1; i <= tokenCount_ && i < cells_.size(); ++i)
     touched(cells_[i].x, cells_[i].x + cells_[i].width);
   tokenCount_ = n;
-  rowWidth_ = static_cast<int>(std::ceil(x));
+  if (allWalked) rowWidth_ = static_cast<int>(std::ceil(x));
   if (left >= right) return {};
   return QRect(left, 0, right - left, h);
 }

@@ -31,6 +31,11 @@ class FormulaTokenList;
 // surplus ones out of the row. A validation compares the tokens with the records and repaints
 // only the cells that changed or moved; a paint draws only the cells in the rectangle it is
 // asked for (those in the editor's view port), shaping a text the first time it is shown.
+// Told where an edit was (tokensChanged), a validation starts at the first cell the edit can
+// have changed and, when no token came or went, ends at the first cell past the edit that
+// stands where it stood, so a key at the end of a long formula costs a few cells:
+//
+//   5,000 tokens, a digit appended → tokensChanged(4999, 5002) → cells 4999 … 5001 compared
 //
 // Looks come from the theme through the row: a text format for cells without a syntax style
 // name and one per name (FormulaTokenCellText's names), and a cell padding. characterWidth is
@@ -59,13 +64,19 @@ class FormulaRenderer : public kit::Control {
     int x = 0;
     int width = 0;
     bool functionWithParen = false;
+    // x before rounding down: where the next cell's place is counted from.
+    double left = 0;
   };
 
   explicit FormulaRenderer(QWidget* parent = nullptr);
 
   const FormulaTokenList* data() const { return data_; }
-  // The list to show (read at each validation while set; the owner marks it changed here).
+  // The list to show (read at each validation while set; the owner marks it changed here):
+  // the next validation compares every cell with its token.
   void setData(const FormulaTokenList* tokens);
+  // The tokens, or only their flags, in [from, to) of the list changed. When the list's length
+  // differs from that at the last notification, the tokens after them moved as well.
+  void tokensChanged(std::size_t from, std::size_t to);
   // The width of one character in whole pixels; 0 before the first validation.
   int characterWidth() const { return characterWidth_; }
 
@@ -120,7 +131,10 @@ class FormulaRenderer : public kit::Control {
   };
 
   void measureFormats();
-  // Relabels and places the cells; returns the span of the row to repaint (empty: none).
+  // Every cell is to be compared at the next validation.
+  void markAllChanged();
+  // Relabels and places the cells that changed (changedFrom_ …); returns the span of the row
+  // to repaint (empty: none).
   QRect updateCells();
   void paintCell(QPainter& painter, const Cell& cell, int& currentFormat);
   bool isTapOn(std::int32_t index, const QPointF& point) const;
@@ -140,6 +154,12 @@ class FormulaRenderer : public kit::Control {
   Look noToken_;
   int touchId_ = -1;
   std::int32_t touchCell_ = -1;
+  // What changed since the last validation: nothing before changedFrom_; with moved_, any
+  // cell from there on, else only those before changedTo_ (the others moved at most).
+  std::size_t changedFrom_ = 0;
+  std::size_t changedTo_ = SIZE_MAX;
+  bool moved_ = true;
+  std::size_t notifiedSize_ = 0;
 };
 
 }  // namespace abacor
