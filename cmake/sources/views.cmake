@@ -32,6 +32,8 @@ set(ABACOR_VIEWS_FILES
     calculator/ui/popups/FactoryFactory.h
     calculator/ui/popups/FormulaErrorCalloutController.cpp
     calculator/ui/popups/FormulaErrorCalloutController.h
+    calculator/ui/popups/FormulaLine.cpp
+    calculator/ui/popups/FormulaLine.h
     calculator/ui/popups/PopUpController.cpp
     calculator/ui/popups/PopUpController.h
     calculator/ui/themes/AbacorCorvaneTheme.cpp

@@ -147,6 +147,17 @@ void AbacorWindow::updateSuspension() {
   main_->setSuspended(!isVisible() || isMinimized());
 }
 
+// A shortcut's key goes first to the focus widget and its parents as a ShortcutOverride; the
+// window is the last of them, so this holds whether the focus is in the pop-up, in the root
+// view or nowhere.
+bool AbacorWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && main_->isModalPopUpOpen()) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 void AbacorWindow::closeEvent(QCloseEvent* event) {
   main_->closeSession();
   if (!placementStore_.save(placement()) && found_ != WindowPlacementStore::Found::FOREIGN)

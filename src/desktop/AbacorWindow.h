@@ -58,6 +58,9 @@ class AbacorWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // While the root view has a modal pop-up no chord of the window runs (Ctrl+Q, the
+  // clipboard's), wherever the keyboard focus is.
+  bool event(QEvent* event) override;
 
  private:
   WindowPlacementStore placementStore_;

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 
 #include "calculator/ui/Main.h"
+#include "calculator/ui/popups/ChangeLogAlertController.h"
 #include "calculator/ui/popups/DigitsPopUp.h"
+#include "calculator/ui/popups/FormulaLine.h"
+#include "calculator/ui/popups/PopUpController.h"
 #include "desktop/AbacorWindow.h"
 #include "io/FileStorageService.h"
 #include "io/support/SlotFiles.h"
 #include "io/support/TempDir.h"
+#include "kit/Alert.h"
 #include "kit/Button.h"
 #include "kit/ValidationQueue.h"
 #include "support/LogCapture.h"
@@ -133,6 +139,52 @@ TEST(AbacorWindow, RootViewFillsTheWindowAndIsSuspendedWhileMinimisedOrHidden) {
   window.show();
   EXPECT_FALSE(window.rootView().isSuspended());
   EXPECT_TRUE(window.rootView().updatesEnabled());
+}
+
+// A modal pop-up owns the keyboard, the window's own chords included, wherever the focus is:
+// in the pop-up, on the root view, or nowhere in the window (the keys then go to the window).
+// While the release notes of a first start or the formula line are open, Ctrl+Q does not quit
+// and Ctrl+Shift+X copies nothing; Tab keeps the keyboard in the pop-up, so Return still
+// closes the notes. With no pop-up open both chords work.
+TEST(AbacorWindow, TheWindowsChordsWaitWhileAModalPopUpIsOpen) {
+  DataFolder data;
+  AbacorWindow window(data.scheduler, data.storage());
+  Main& main = window.rootView();
+  main.start();
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  kit::validateNow();
+  kit::Alert* notes = main.popUpController().changeLogAlertController().alert();
+  ASSERT_NE(notes, nullptr);
+  main.session().keypad().tap("digit7");
+  auto chordsEverywhere = [&] {
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    for (QWidget* target :
+         {QApplication::focusWidget(), static_cast<QWidget*>(&main), static_cast<QWidget*>(&window)}) {
+      QTest::keySequence(target, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
+      QTest::keySequence(target, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "untouched");
+  };
+  chordsEverywhere();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(notes->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(main.popUpController().changeLogAlertController().alert(), nullptr);
+
+  main.openFormulaLine();
+  ASSERT_NE(main.formulaLine(), nullptr);
+  chordsEverywhere();
+  main.formulaLine()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "7");
+  QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_FALSE(window.isVisible());
 }
 
 // The "=" key's label, found as a user sees it: by its text.

@@ -33,6 +33,7 @@ set(ABACOR_VIEWS_TESTS
     calculator/ui/DisplayTest.cpp
     calculator/ui/FormulaClipboardTest.cpp
     calculator/ui/FormulaEditorTest.cpp
+    calculator/ui/FormulaLineTest.cpp
     calculator/ui/FormulaRendererTest.cpp
     calculator/ui/HardwareKeyMapTest.cpp
     calculator/ui/KeypadTest.cpp

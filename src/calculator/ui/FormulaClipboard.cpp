@@ -49,6 +49,13 @@ FormulaClipboard::FormulaClipboard(QWidget& host, AppController& appController,
   }
 }
 
+void FormulaClipboard::addCommand(const char* label, const QKeySequence& keys, std::function<void()> run) {
+  auto* shortcut = new QShortcut(keys, static_cast<QWidget*>(parent()));
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, this, run);
+  commands_.push_back({label, {keys}, std::move(run)});
+}
+
 FormulaClipboard::~FormulaClipboard() = default;
 
 void FormulaClipboard::attachContextMenu(QWidget& display) {
@@ -65,7 +72,7 @@ QMenu* FormulaClipboard::createMenu(QWidget* parent) {
   for (const Command& command : commands_) {
     // The text after a tab is the menu's shortcut column; the chords themselves stay the
     // window's, so the menu adds no second shortcut for them.
-    const QString text = QString::fromLatin1(command.label) + QLatin1Char('\t') +
+    const QString text = QString::fromUtf8(command.label) + QLatin1Char('\t') +
                          command.keys.front().toString(QKeySequence::NativeText);
     menu->addAction(text, this, command.run);
   }
@@ -75,9 +82,13 @@ QMenu* FormulaClipboard::createMenu(QWidget* parent) {
 void FormulaClipboard::paste() {
   if (!viewModel_.keyboardInputEnabled()) return;
   const std::string text = QGuiApplication::clipboard()->text().toStdString();
-  if (std::optional<std::string> error = ClipboardText::paste(keypadController_, reader_, text)) {
+  if (std::optional<std::string> error = insertText(text)) {
     if (showError_) showError_(*error);
   }
+}
+
+std::optional<std::string> FormulaClipboard::insertText(std::string_view text) {
+  return ClipboardText::paste(keypadController_, reader_, text);
 }
 
 void FormulaClipboard::copyResult() const {

@@ -4,7 +4,9 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/math/FormulaTextReader.h"
@@ -48,8 +50,14 @@ class FormulaClipboard : public QObject {
   void attachContextMenu(QWidget& display);
   // A new menu with the three actions, owned by the caller (parented to parent).
   QMenu* createMenu(QWidget* parent);
+  // One more command of the display's menu, after the three, with its chord on the host
+  // window (the root view's formula line).
+  void addCommand(const char* label, const QKeySequence& keys, std::function<void()> run);
 
   void paste();
+  // Reads the text as a paste reads the clipboard's and inserts it at the caret as one edit;
+  // the reader's error when it cannot (the formula is left as it was).
+  std::optional<std::string> insertText(std::string_view text);
   void copyResult() const;
   void copyFormula() const;
 

@@ -11,6 +11,7 @@
 #include "calculator/ui/controls/FormulaEditor.h"
 #include "calculator/ui/controls/Keypad.h"
 #include "calculator/ui/popups/FormulaErrorCalloutController.h"
+#include "calculator/ui/popups/FormulaLine.h"
 #include "calculator/ui/popups/PopUpController.h"
 #include "calculator/ui/themes/ThemeController.h"
 #include "debug/Logger.h"
@@ -23,6 +24,12 @@
 #include "themes/ScreenInfo.h"
 
 namespace abacor {
+
+namespace {
+
+constexpr const char* FORMULA_LINE_LABEL = "Type formula…";
+
+}  // namespace
 
 Main::Main(IScheduler& scheduler, std::shared_ptr<IStorageService> storage, QWidget* parent)
     : kit::LayoutGroup(parent), timers_(scheduler), session_(std::move(storage), frontEnd(scheduler)) {
@@ -111,6 +118,11 @@ void Main::createViews() {
         popUpController_->formulaErrorCalloutController().show(message, display_->formulaEditor(),
                                                                *popUpController_->popUpManager());
       });
+  if (display_->formulaEditor() == nullptr) display_->validate();
+  const QKeySequence typeFormula(Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+  clipboard_->addCommand(FORMULA_LINE_LABEL, typeFormula, [this] { openFormulaLine(); });
+  display_->formulaEditor()->setToolTip(QString::fromUtf8(FORMULA_LINE_LABEL) + QStringLiteral(" (") +
+                                        typeFormula.toString(QKeySequence::NativeText) + QLatin1Char(')'));
   clipboard_->attachContextMenu(*display_);
   // The colour-scheme key names the scheme it switches to.
   auto& themeSettings = session_.settingsModel().ui().theme();
@@ -120,6 +132,18 @@ void Main::createViews() {
   keypad_->setColorSchemeName(themeSettings.colorSchemeName());
   applyCaretSuspension();
   Logger::info(this, "View created.");
+}
+
+void Main::openFormulaLine() {
+  if (formulaLine_ || display_ == nullptr || !session_.viewModel().keyboardInputEnabled() ||
+      isModalPopUpOpen())
+    return;
+  formulaLine_ = FormulaLine::open(*popUpController_->popUpManager(), *display_->formulaEditor(),
+                                   [this](const std::string& text) { return clipboard_->insertText(text); });
+}
+
+FormulaLine* Main::formulaLine() const {
+  return formulaLine_.data();
 }
 
 void Main::resizeEvent(QResizeEvent* event) {
@@ -157,6 +181,10 @@ bool Main::event(QEvent* event) {
     return true;
   }
   return kit::LayoutGroup::event(event);
+}
+
+bool Main::focusNextPrevChild(bool next) {
+  return isModalPopUpOpen() || kit::LayoutGroup::focusNextPrevChild(next);
 }
 
 void Main::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ namespace abacor {
 
 class Display;
 class FormulaClipboard;
+class FormulaLine;
 class Keypad;
 class PopUpController;
 class ThemeController;
@@ -75,6 +77,14 @@ class Main : public kit::LayoutGroup {
   // Paste and copy (Ctrl+V, Shift+Insert, Ctrl+Shift+C, Ctrl+Shift+X, the display's context
   // menu); null until the views exist.
   FormulaClipboard* clipboard() { return clipboard_.get(); }
+  // The formula typed as text: a line over the formula row (Ctrl+Shift+L, the display's menu
+  // item "Type formula…") whose text goes in through the paste's reader; the line while it is
+  // open, else null. Opens only while keyboard input is enabled and no modal pop-up is open.
+  void openFormulaLine();
+  FormulaLine* formulaLine() const;
+  // A modal pop-up (the release notes, the formula line) has the keyboard: no key and no
+  // shortcut of the window may reach the calculator meanwhile.
+  bool isModalPopUpOpen();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -83,6 +93,8 @@ class Main : public kit::LayoutGroup {
   // calculator behind it.
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab never takes the keyboard away from a modal pop-up.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   TimerUtil timers_;
@@ -95,6 +107,7 @@ class Main : public kit::LayoutGroup {
   std::unique_ptr<FormulaClipboard> clipboard_;
   Display* display_ = nullptr;
   Keypad* keypad_ = nullptr;
+  QPointer<FormulaLine> formulaLine_;
   bool started_ = false;
   bool suspended_ = false;
 
@@ -103,7 +116,6 @@ class Main : public kit::LayoutGroup {
   void createViews();
   void onTouchInputEnabledChange();
   void applyCaretSuspension();
-  bool isModalPopUpOpen();
 };
 
 }  // namespace abacor

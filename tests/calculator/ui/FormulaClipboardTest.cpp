@@ -105,7 +105,8 @@ TEST_F(FormulaClipboardTest, TheContextMenuOffersTheSameThreeWithTheirChordsAndI
   EXPECT_EQ(display.contextMenuPolicy(), Qt::CustomContextMenu);
   std::unique_ptr<QMenu> menu(clipboard->createMenu(nullptr));
   const QList<QAction*> actions = menu->actions();
-  ASSERT_EQ(actions.size(), 3);
+  // The clipboard's three come first; the root view adds its own commands after them.
+  ASSERT_GE(actions.size(), 3);
   // A menu shows the text after a tab as the item's shortcut.
   EXPECT_EQ(actions[0]->text(), QString(FormulaClipboard::PASTE_LABEL) + "\tCtrl+V");
   EXPECT_EQ(actions[1]->text(), QString(FormulaClipboard::COPY_RESULT_LABEL) + "\tCtrl+Shift+C");

@@ -3,8 +3,8 @@
 # checked by pixel samples of window pictures:
 #   desktop-app-e2e.sh ABACOR_BINARY CASE
 # CASE: appears | typing | scheme | damaged-settings | resize | placement | release-notes |
-#       release-notes-keys | fits-2x | label-scale | numpad-point | slider | quit |
-#       session.
+#       release-notes-keys | fits-2x | label-scale | numpad-point | slider | formula-line |
+#       quit | session.
 # Each run has its own screen, data folder and runtime folder, so cases run in parallel. The
 # data folder starts with the state of a run of this version, so no release notes cover the
 # window (but in the case release-notes, which starts without it).
@@ -139,6 +139,7 @@ equals_point() {
 #   status: the status bar's left part (angle unit and format with its digit count);
 #   result: the status bar's left part, the formula and the result: the top ninth of the
 #     window, less the history position at the right ("2/2").
+#   result-row: the result's row alone, the whole width: the digits under the formula row.
 area_crop() {
   local w h
   read -r w h < <(size)
@@ -146,6 +147,7 @@ area_crop() {
     display) echo "${w}x$((h / 5))+0+0" ;;
     status) echo "$((w * 60 / 100))x$((h * 3 / 100))+0+0" ;;
     result) echo "$((w * 85 / 100))x$((h / 9))+0+0" ;;
+    result-row) echo "${w}x$((h * 30 / 760))+0+$((h * 46 / 760))" ;;
   esac
 }
 
@@ -339,6 +341,28 @@ PY
     xdotool mousemove --window "$wid" $((w * 359 / 480)) $((h * 188 / 760)) click 1
     settle
     expect_status "$work/status-start.png" yes "the status bar after a touch where the slider was"
+    ;;
+  formula-line)
+    # Ctrl+Shift+L opens the formula line, where letters are text: sqrt(2)^2 and Enter insert
+    # what the keypad's √ ( 2 ) ^ 2 types, and "=" then shows 2.
+    start_app
+    press key alt+q
+    press type --delay 40 '(2)^2'
+    press key Return
+    shoot keys
+    crop_shot result "$work/keys.png"
+    press key Escape
+    press type 2
+    press key Return
+    shoot two
+    crop_shot result-row "$work/two.png"
+    press key Escape
+    press key ctrl+shift+l
+    press type --delay 40 'sqrt(2)^2'
+    press key Return
+    press key Return
+    expect_same_result "$work/keys.png" yes "the formula line's sqrt(2)^2 against the keypad's"
+    expect_area result-row "$work/two.png" yes "the result of sqrt(2)^2 against 2"
     ;;
   quit)
     start_app

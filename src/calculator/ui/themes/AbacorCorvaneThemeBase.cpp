@@ -4,6 +4,7 @@
 
 #include "calculator/ui/Main.h"
 #include "calculator/ui/popups/DigitsPopUp.h"
+#include "calculator/ui/popups/FormulaLine.h"
 #include "calculator/ui/themes/MainViewLayout.h"
 #include "kit/Alert.h"
 #include "kit/Button.h"
@@ -106,6 +107,8 @@ void AbacorCorvaneThemeBase::initializeStyleProviders() {
   setStyleForName<kit::TextCallout>(FORMULA_ERROR_CALLOUT, &Self::setFormulaErrorCalloutStyles);
   setStyleForName<kit::LayoutGroup>(DigitsPopUp::STYLE_NAME, &Self::setDigitsPopUpStyles);
   setStyleForName<kit::Label>(DigitsPopUp::CHILD_STYLE_NAME_LABEL, &Self::setDigitsPopUpLabelStyles);
+  setStyle<FormulaLine>(&Self::setFormulaLineStyles);
+  setStyleForName<kit::Label>(FormulaLine::CHILD_STYLE_NAME_ERROR, &Self::setFormulaLineErrorStyles);
   initializeViewStyleProviders();
 }
 
@@ -216,6 +219,19 @@ void AbacorCorvaneThemeBase::setDigitsPopUpStyles(kit::LayoutGroup& popUp) {
 
 void AbacorCorvaneThemeBase::setDigitsPopUpLabelStyles(kit::Label& label) {
   label.setTextFormat(getTextFormat(largeFontSize, "text", &boldFont()));
+}
+
+void AbacorCorvaneThemeBase::setFormulaLineStyles(FormulaLine& line) {
+  line.setPanelColors(getQColor("list-background"), getQColor("text-selected"));
+  const double pad = formulaTokenRendererPadding;
+  line.setPadding({smallGutterSize / 2.0, pad, smallGutterSize / 2.0, pad});
+  line.setFieldTextFormat(getTextFormat(largeFontSize, "text"));
+  line.setFieldColors(getQColor("popup-background"), getQColor("text"), getQColor("text-disabled"));
+}
+
+void AbacorCorvaneThemeBase::setFormulaLineErrorStyles(kit::Label& label) {
+  label.setTextFormat(getTextFormat(regularFontSize, "formula-token-renderer-error"));
+  label.setWordWrap(true);
 }
 
 void AbacorCorvaneThemeBase::setFormulaErrorCalloutStyles(kit::TextCallout& callout) {

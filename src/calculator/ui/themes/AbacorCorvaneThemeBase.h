@@ -18,6 +18,7 @@ namespace abacor {
 class Caret;
 class Display;
 class FormulaEditor;
+class FormulaLine;
 class FormulaRenderer;
 class Keypad;
 class ResultDisplay;
@@ -125,6 +126,12 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   // large bold font.
   virtual void setDigitsPopUpStyles(kit::LayoutGroup& popUp);
   virtual void setDigitsPopUpLabelStyles(kit::Label& label);
+  // The formula line: a "list-background" panel framed in "text-selected" over the formula
+  // row, the field in the cells' large font in "text" (a "popup-background" selection, the
+  // hint in "text-disabled"), the error under it in the regular font in the cells' error
+  // colour.
+  virtual void setFormulaLineStyles(FormulaLine& line);
+  virtual void setFormulaLineErrorStyles(kit::Label& label);
 
   // Looks of the calculator's views.
   virtual void setDisplayStyles(Display& display);
