@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextOption>
 #include <cmath>
 #include <limits>
 
@@ -22,6 +23,8 @@ Label::Label(const QString& text, QWidget* parent) : Label(parent) {
 void Label::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
+  shapedValid_ = false;
+  paintedOnce_ = false;
   invalidate(INVALIDATION_FLAG_DATA);
 }
 
@@ -43,6 +46,8 @@ const TextFormat& Label::currentTextFormat() const {
 void Label::setWordWrap(bool wrap) {
   if (wrap == wordWrap_) return;
   wordWrap_ = wrap;
+  shapedValid_ = false;
+  paintedOnce_ = false;
   invalidate(INVALIDATION_FLAG_SIZE);
 }
 
@@ -75,19 +80,63 @@ QSizeF Label::measureText(double wrap) const {
 
 void Label::draw() {
   if (isInvalid(LOOK_FLAGS)) update();
-  QSizeF text = measureText(wrapWidth());
+  const double wrap = wrapWidth();
+  QSizeF text = measureText(wrap);
+  naturalWidth_ = std::isnan(wrap) ? text.width() : 0;
   saveMeasurements(std::ceil(padding_.left + text.width() + padding_.right),
                    std::ceil(padding_.top + text.height() + padding_.bottom));
+}
+
+// drawText(box, flags) lays the text out again at every call; the shaped text is kept and
+// placed as drawText places it: lines aligned across the box's width, the block aligned
+// vertically in the box on a whole pixel.
+const QStaticText& Label::shapedText(const TextFormat& f, double boxWidth) {
+  // A text wider than an unwrapped box overflows on the right, from the box's left edge.
+  const double width = wordWrap_ ? boxWidth : std::max(boxWidth, naturalWidth_);
+  if (shapedValid_ && width == shapedWidth_ && f.font == shapedFont_ && f.align == shapedAlign_)
+    return shaped_;
+  if (text_.contains(QLatin1Char('\n'))) {
+    QString lines = text_;
+    shaped_.setText(lines.replace(QLatin1Char('\n'), QChar::LineSeparator));
+  } else {
+    shaped_.setText(text_);
+  }
+  shaped_.setTextFormat(Qt::PlainText);
+  QTextOption option(f.align & Qt::AlignHorizontal_Mask);
+  option.setWrapMode(wordWrap_ ? QTextOption::WordWrap : QTextOption::NoWrap);
+  shaped_.setTextOption(option);
+  shaped_.setTextWidth(width);
+  shaped_.prepare(QTransform(), f.font);
+  shapedValid_ = true;
+  shapedWidth_ = width;
+  shapedFont_ = f.font;
+  shapedAlign_ = f.align;
+  return shaped_;
 }
 
 void Label::paintEvent(QPaintEvent*) {
   if (text_.isEmpty()) return;
   const TextFormat& f = currentTextFormat();
+  QRectF box = QRectF(rect()).adjusted(padding_.left, padding_.top, -padding_.right, -padding_.bottom);
   QPainter p(this);
   p.setFont(f.font);
   p.setPen(f.color);
-  QRectF box = QRectF(rect()).adjusted(padding_.left, padding_.top, -padding_.right, -padding_.bottom);
-  p.drawText(box, textFlags(f, wordWrap_), text_);
+  // Shaping costs a little more than one drawText, so a text is shaped when it is painted a
+  // second time: a text that changes at every paint (a number being typed) costs what it did,
+  // one that stays (a key's label, the status bar) is drawn from its shape from then on.
+  if (!shapedValid_ && !paintedOnce_) {
+    paintedOnce_ = true;
+    p.drawText(box, textFlags(f, wordWrap_), text_);
+    return;
+  }
+  const QStaticText& shaped = shapedText(f, box.width());
+  double dy = 0;
+  if (f.align & Qt::AlignBottom) {
+    dy = box.height() - shaped.size().height();
+  } else if (f.align & Qt::AlignVCenter) {
+    dy = (box.height() - shaped.size().height()) / 2;
+  }
+  p.drawStaticText(QPointF(box.left(), box.top() + std::round(dy)), shaped);
 }
 
 }  // namespace abacor::kit

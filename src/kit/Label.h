@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStaticText>
 #include <QString>
 #include <optional>
 
@@ -18,6 +19,9 @@ namespace abacor::kit {
 // lines break at the explicit width, else at the maximum width, else at the width a parent's
 // layout gave the label (a layout that stretches it, or a scroll container that does not scroll
 // sideways).
+//
+// Painting: a text painted a second time is shaped (a QStaticText) and drawn from that at
+// every paint until the text, its format, the wrapping or the width of its box change.
 class Label : public Control {
   Q_OBJECT
 
@@ -48,12 +52,23 @@ class Label : public Control {
 
  private:
   double wrapWidth() const;
+  // The text shaped for a box of this width in this format (made again when either changed).
+  const QStaticText& shapedText(const TextFormat& format, double boxWidth);
 
   QString text_;
   TextFormat format_;
   std::optional<TextFormat> disabledFormat_;
   bool wordWrap_ = false;
   Padding padding_;
+  // The text's width unwrapped, as the last validation measured it.
+  double naturalWidth_ = 0;
+  QStaticText shaped_;
+  bool shapedValid_ = false;
+  // The text was painted since it was set (shaped at its second paint).
+  bool paintedOnce_ = false;
+  double shapedWidth_ = 0;
+  QFont shapedFont_;
+  Qt::Alignment shapedAlign_;
 };
 
 // Text flags of a format for QPainter::drawText and QFontMetricsF::boundingRect.

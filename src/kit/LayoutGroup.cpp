@@ -18,14 +18,19 @@ void LayoutGroup::addChildAt(QWidget* child, int index) {
   if (child->parentWidget() != this) child->setParent(this);
   index = std::clamp(index, 0, static_cast<int>(items_.size()));
   items_.insert(items_.begin() + index, child);
+  members_.insert(child);
   child->show();
   invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
 void LayoutGroup::removeChild(QWidget* child) {
-  auto it = std::find(items_.begin(), items_.end(), child);
-  if (it == items_.end()) return;
-  items_.erase(it);
+  forget(child);
+}
+
+void LayoutGroup::forget(const QObject* child) {
+  if (members_.erase(child) == 0) return;
+  // A child being deleted has already cleared its pointer.
+  std::erase_if(items_, [child](const QPointer<QWidget>& p) { return p.isNull() || p == child; });
   invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
@@ -105,15 +110,7 @@ void LayoutGroup::paintEvent(QPaintEvent*) {
 }
 
 bool LayoutGroup::event(QEvent* event) {
-  if (event->type() == QEvent::ChildRemoved) {
-    QObject* child = static_cast<QChildEvent*>(event)->child();
-    auto it = std::find_if(items_.begin(), items_.end(),
-                           [child](const QPointer<QWidget>& p) { return p == child; });
-    if (it != items_.end()) {
-      items_.erase(it);
-      invalidate(INVALIDATION_FLAG_LAYOUT);
-    }
-  }
+  if (event->type() == QEvent::ChildRemoved) forget(static_cast<QChildEvent*>(event)->child());
   return Control::event(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "kit/Control.h"
@@ -54,6 +55,10 @@ class LayoutGroup : public Control {
 
  private:
   std::vector<QPointer<QWidget>> items_;
+  // The widgets in items_, so that adding one needs no search of the list (only moving or
+  // removing a member looks for its place).
+  std::unordered_set<const QObject*> members_;
+  void forget(const QObject* child);
   std::shared_ptr<ILayout> layout_;
   std::shared_ptr<const ISkin> background_;
   std::shared_ptr<const ISkin> backgroundDisabled_;

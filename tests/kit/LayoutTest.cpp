@@ -108,6 +108,34 @@ TEST_F(LayoutTest, AutoSizedGroupMeasuresItsContent) {
   EXPECT_EQ(outer.measuredHeight(), 15);
 }
 
+// The items in order: adding a member again moves it; a child taken away or deleted leaves the
+// layout, and one moved to another group belongs to that group only.
+TEST_F(LayoutTest, AGroupKeepsItsItemsInOrderThroughMovesRemovalsAndDeletions) {
+  LayoutGroup group;
+  LayoutGroup other;
+  Control* a = fixed(1, 1);
+  Control* b = fixed(1, 1);
+  Control* c = fixed(1, 1);
+  for (Control* item : {a, b, c}) group.addChild(item);
+  group.addChildAt(c, 0);
+  EXPECT_EQ(group.items(), (std::vector<QWidget*>{c, a, b}));
+  group.addChildAt(c, 99);
+  EXPECT_EQ(group.items(), (std::vector<QWidget*>{a, b, c}));
+  group.removeChild(a);
+  EXPECT_EQ(group.items(), (std::vector<QWidget*>{b, c}));
+  EXPECT_EQ(a->parentWidget(), &group);  // still a child, out of the layout
+  group.addChildAt(a, 1);
+  EXPECT_EQ(group.items(), (std::vector<QWidget*>{b, a, c}));
+  delete a;
+  EXPECT_EQ(group.items(), (std::vector<QWidget*>{b, c}));
+  other.addChild(b);
+  EXPECT_EQ(group.items(), (std::vector<QWidget*>{c}));
+  EXPECT_EQ(other.items(), (std::vector<QWidget*>{b}));
+  group.addChild(b);
+  EXPECT_EQ(group.numChildren(), 2);
+  EXPECT_EQ(other.numChildren(), 0);
+}
+
 TEST_F(LayoutTest, AnchorLayoutPlacesByOffsetsAndSiblings) {
   LayoutGroup root;
   root.setLayout(std::make_shared<AnchorLayout>());

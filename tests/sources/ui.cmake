@@ -12,6 +12,7 @@ set(ABACOR_KIT_TESTS
     kit/ControlTest.cpp
     kit/DeviceCapabilitiesTest.cpp
     kit/FontLibraryTest.cpp
+    kit/LabelTest.cpp
     kit/LayoutTest.cpp
     kit/PopUpTest.cpp
     kit/QtSchedulerTest.cpp
