@@ -49,8 +49,8 @@ class App {
     this.unsaved = false;
   }
 
-  // The core's start runs while the atlas decodes and the fonts arrive; the page is laid out
-  // once, after the first snapshot is drawn.
+  // The core's start runs while the atlas decodes and the fonts arrive; nothing forces a layout
+  // before the first frame.
   async start(fonts) {
     const looks = this.looks.load();
     this.session.start();
@@ -58,10 +58,10 @@ class App {
     performance.mark('abacor-looks');
     this.buildGrid($('fun-grid'), this.table.funLayout);
     this.buildGrid($('main-grid'), this.table.mainLayout);
-    this.looks.applyScale(window.innerWidth, window.innerHeight);
+    this.wireKeys($('keypad'));
+    this.layout();
     this.render(this.session.snapshot());
     this.session.subscribe((snapshot) => { this.unsaved = true; this.render(snapshot); });
-    this.layout();
     this.wireInput();
     $('app').removeAttribute('aria-busy');
     document.body.dataset.ready = '1';
@@ -85,7 +85,6 @@ class App {
         const label = document.createElement('span');
         label.textContent = action.label;
         button.append(label);
-        this.wireKey(button, action);
         this.buttons.set(id, { button, label, action });
         fragment.append(button);
       }
@@ -93,31 +92,44 @@ class App {
     grid.append(fragment);
   }
 
-  // A tap presses on release; a long press of a key that has one replaces the tap.
-  wireKey(button, action) {
-    let timer = null;
-    let longDone = false;
-    const cancel = () => { clearTimeout(timer); timer = null; button.classList.remove('down'); };
-    button.addEventListener('contextmenu', (e) => e.preventDefault());
-    button.addEventListener('pointerdown', (e) => {
+  // A tap presses on release; a long press of a key that has one replaces the tap. The keypad
+  // listens for all its keys.
+  wireKeys(keypad) {
+    let press = null;
+    const end = () => {
+      if (!press) return null;
+      clearTimeout(press.timer);
+      press.button.classList.remove('down');
+      const ended = press;
+      press = null;
+      return ended;
+    };
+    keypad.addEventListener('contextmenu', (e) => e.preventDefault());
+    keypad.addEventListener('pointerdown', (e) => {
+      const button = e.target.closest('.key');
+      if (!button || button.disabled || press) return;
       e.preventDefault();
       button.setPointerCapture(e.pointerId);
-      longDone = false;
+      const { action } = this.buttons.get(button.dataset.action);
+      press = { button, action, pointerId: e.pointerId, timer: null, longDone: false };
       button.classList.add('down');
       if (action.longPress) {
-        timer = setTimeout(() => { longDone = true; this.longPress(action.id); }, LONG_PRESS_MS);
+        const current = press;
+        current.timer = setTimeout(() => { current.longDone = true; this.longPress(action.id); }, LONG_PRESS_MS);
       }
     });
-    button.addEventListener('pointerup', (e) => {
-      const r = button.getBoundingClientRect();
+    keypad.addEventListener('pointerup', (e) => {
+      if (!press || press.pointerId !== e.pointerId) return;
+      const r = press.button.getBoundingClientRect();
       const inside = e.clientX >= r.left && e.clientX <= r.right && e.clientY >= r.top && e.clientY <= r.bottom;
-      cancel();
-      if (!longDone && inside) this.session.press(action.id);
+      const ended = end();
+      if (!ended.longDone && inside) this.session.press(ended.action.id);
     });
-    button.addEventListener('pointercancel', cancel);
-    button.addEventListener('click', (e) => {
+    keypad.addEventListener('pointercancel', (e) => { if (press && press.pointerId === e.pointerId) end(); });
+    keypad.addEventListener('click', (e) => {
       // Keyboard activation of the focused button (Enter/Space) arrives as a click with detail 0.
-      if (e.detail === 0) this.session.press(action.id);
+      const button = e.target.closest('.key');
+      if (button && e.detail === 0) this.session.press(button.dataset.action);
     });
   }
 
@@ -164,15 +176,27 @@ class App {
   }
 
   // The scale of the viewport (the core's phone/tablet rule), then the formula's column width:
-  // the formula's font is sized so that a column is a whole number of pixels.
+  // the formula's font is sized so that a column is a whole number of pixels. The font's
+  // advance is measured on a canvas and the line's width by a ResizeObserver, so that no
+  // layout is forced before the first frame.
   layout() {
-    this.looks.applyScale(window.innerWidth, window.innerHeight);
-    const probe = $('probe');
-    const size = parseFloat(getComputedStyle(probe).fontSize);
-    const advance = probe.getBoundingClientRect().width / probe.textContent.length / size;
+    const screen = this.looks.applyScale(window.innerWidth, window.innerHeight);
+    const size = this.looks.fontSize('font-size-large') * screen.scale;
+    const g = document.createElement('canvas').getContext('2d');
+    g.font = '100px AbacorMono';
+    const advance = g.measureText('0000000000').width / 1000;
     const c = Math.max(1, Math.round(advance * size));
     document.documentElement.style.setProperty('--formula-font', (c / advance).toFixed(3) + 'px');
-    this.formula.setMetrics(c, $('formula').clientWidth);
+    this.formula.setMetrics(c, this.formula.viewWidth);
+    if (!this.resizes) {
+      this.resizes = new ResizeObserver((entries) => {
+        const width = entries[entries.length - 1].contentRect.width;
+        if (width === this.formula.viewWidth) return;
+        this.formula.setMetrics(this.formula.c, width);
+        if (this.snapshot) this.formula.render(this.snapshot);
+      });
+      this.resizes.observe($('formula'));
+    }
     if (this.snapshot) this.formula.render(this.snapshot);
   }
 

@@ -46,7 +46,8 @@ class FormulaRow {
       this.caret.style.transform = `translateX(${this.x(snapshot.caret)}px)`;
     }
     const focus = snapshot.callout ? snapshot.errorIndex : snapshot.caret;
-    if (!this.touch && !this.animation) this.scrollToCell(focus);
+    // The line's width is known after the first layout (a ResizeObserver reports it).
+    if (!this.touch && !this.animation && this.viewWidth > 0) this.scrollToCell(focus);
   }
 
   // Only the cells whose text or look changed are touched.
@@ -88,7 +89,7 @@ class FormulaRow {
     const x = this.x(index);
     const w = index < last ? this.x(index + 1) - x : this.c;
     const to = this.geometry.scrollTarget(x, w, this.scroll, this.viewWidth, Math.round(this.c), this.maxScroll());
-    if (to !== null) this.setScroll(to);
+    if (to !== null) this.setScroll(this.clamp(to));
     else if (this.scroll > this.maxScroll()) this.setScroll(this.maxScroll());
   }
 
