@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -30,7 +31,14 @@ class IDataLoader : public EventDispatcher {
 // "wipeError" (with the error as payload).
 class IDataStorage : public virtual IDataLoader {
  public:
+  // Receives the data stored now and gives the data to store in its place.
+  using Change = std::function<nlohmann::json(const nlohmann::json& stored)>;
+
   virtual void save(const nlohmann::json& data) = 0;
+  // A read-modify-write that no other writer of the storage comes between: `change` gets
+  // the data stored now, as "load" would carry it (null when there is none or it cannot be
+  // read), and its result is saved; announced as a save is.
+  virtual void update(const Change& change) = 0;
   virtual void wipe() = 0;
 };
 

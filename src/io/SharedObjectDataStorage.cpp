@@ -110,18 +110,40 @@ nlohmann::json SharedObjectDataStorage::bytesToData(const nlohmann::json& stored
   return nlohmann::json::binary(std::move(bytes.bytes));
 }
 
+SharedObjectDataStorage::Stored SharedObjectDataStorage::encode(const nlohmann::json& data) const {
+  Stored stored{data, checkDataType(data)};
+  if (compression()) {
+    ByteArray bytes = toBytes(data);
+    BinUtil::compressByteArray(bytes, *compression());
+    stored.value = nlohmann::json::binary(std::move(bytes.bytes));
+  }
+  return stored;
+}
+
+void SharedObjectDataStorage::store(Stored stored) {
+  nlohmann::json& record = slot_->data();
+  record[propertyName_] = std::move(stored.value);
+  record[PROPERTY_NAME_DATA_TYPE] = std::move(stored.kind);
+  if (compression())
+    record[PROPERTY_NAME_COMPRESSION] = *compression();
+  else
+    record.erase(PROPERTY_NAME_COMPRESSION);
+}
+
+// The slot could not be opened or changed: the update ends, and the operation fails with
+// the error being handled.
+void SharedObjectDataStorage::failUpdate(int reason) {
+  error_ = captureError(std::current_exception());
+  if (slot_) slot_->endUpdate();
+  flushReasons_ |= reason;
+  reportFlush(false);
+}
+
 void SharedObjectDataStorage::save(const nlohmann::json& data) {
   error_.reset();
-  nlohmann::json stored;
-  std::string kind;
+  Stored stored;
   try {
-    kind = checkDataType(data);
-    stored = data;
-    if (compression()) {
-      ByteArray bytes = toBytes(data);
-      BinUtil::compressByteArray(bytes, *compression());
-      stored = nlohmann::json::binary(std::move(bytes.bytes));
-    }
+    stored = encode(data);
   } catch (...) {
     // Nothing reached the slot: only this save has failed; a flush still waiting keeps
     // its own outcome.
@@ -132,18 +154,36 @@ void SharedObjectDataStorage::save(const nlohmann::json& data) {
   try {
     openSlot();
     slot_->beginUpdate();
-    nlohmann::json& record = slot_->data();
-    record[propertyName_] = std::move(stored);
-    record[PROPERTY_NAME_DATA_TYPE] = kind;
-    if (compression())
-      record[PROPERTY_NAME_COMPRESSION] = *compression();
-    else
-      record.erase(PROPERTY_NAME_COMPRESSION);
+    store(std::move(stored));
   } catch (...) {
+    failUpdate(FLUSH_SAVE);
+    return;
+  }
+  flush(FLUSH_SAVE);
+}
+
+void SharedObjectDataStorage::update(const Change& change) {
+  error_.reset();
+  try {
+    openSlot();
+    slot_->beginUpdate();
+  } catch (...) {
+    failUpdate(FLUSH_SAVE);
+    return;
+  }
+  nlohmann::json current;
+  try {
+    current = readData();
+  } catch (...) {
+    // Nothing usable is stored: the change applies to nothing.
+  }
+  try {
+    store(encode(change(current)));
+  } catch (...) {
+    // As for a save whose data does not encode: nothing reached the slot.
     error_ = captureError(std::current_exception());
-    if (slot_) slot_->endUpdate();
-    flushReasons_ |= FLUSH_SAVE;
-    reportFlush(false);
+    slot_->endUpdate();
+    dispatchEvent(CorvaneEventType::SAVE_ERROR, error_);
     return;
   }
   flush(FLUSH_SAVE);
@@ -159,10 +199,7 @@ void SharedObjectDataStorage::wipe() {
     record.erase(PROPERTY_NAME_DATA_TYPE);
     record.erase(PROPERTY_NAME_COMPRESSION);
   } catch (...) {
-    error_ = captureError(std::current_exception());
-    if (slot_) slot_->endUpdate();
-    flushReasons_ |= FLUSH_WIPE;
-    reportFlush(false);
+    failUpdate(FLUSH_WIPE);
     return;
   }
   flush(FLUSH_WIPE);

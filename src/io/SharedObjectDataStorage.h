@@ -17,9 +17,9 @@ namespace abacor {
 //   "__compression": "lzma"; load() → "load" with the text "{}"
 //
 // The slot is opened on the first operation and again whenever name or path has changed.
-// load, save and wipe announce their outcome before they return, except when the service
-// defers a flush: then nothing is announced until the service reports the flush, whose one
-// outcome answers every save and wipe waiting for it ("save" before "wipe"); a refused
+// load, save, update and wipe announce their outcome before they return, except when the
+// service defers a flush: then nothing is announced until the service reports the flush, whose
+// one outcome answers every save and wipe waiting for it ("save" before "wipe"); a refused
 // deferred flush gives the error "Permission denied.", and each deferral doubles the space
 // asked of the next flush (twice the larger of the slot's size and minDiskSpace).
 //
@@ -56,6 +56,10 @@ class SharedObjectDataStorage final : public DataLoaderBase, public IDataStorage
 
   void load() override;
   void save(const nlohmann::json& data) override;
+  // Holds the slot (beginUpdate) from reading the stored data to flushing the change: a
+  // stored record that cannot be read is handed over as null, and the flush then treats the
+  // file as a save does (kept aside when damaged, left alone when unreadable).
+  void update(const Change& change) override;
   void wipe() override;
   // The loaded data could not be used (a newer format, a record that does not parse): the
   // next save keeps a copy of the stored file before writing over it.
@@ -77,7 +81,16 @@ class SharedObjectDataStorage final : public DataLoaderBase, public IDataStorage
   std::optional<std::string> openedPath_;
   ListenerId flushListener_ = 0;
 
+  // The stored form of data: its record value and the kind to record.
+  struct Stored {
+    nlohmann::json value;
+    std::string kind;
+  };
+
   void openSlot();
+  Stored encode(const nlohmann::json& data) const;
+  void store(Stored stored);
+  void failUpdate(int reason);
   nlohmann::json readData();
   nlohmann::json bytesToData(const nlohmann::json& stored, const std::optional<std::string>& kind,
                              const std::optional<std::string>& compression) const;

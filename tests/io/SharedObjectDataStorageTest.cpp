@@ -136,6 +136,35 @@ TEST_F(StorageFixture, TheDataKindCheckRefusesWrongKinds) {
   EXPECT_EQ(storage.checkDataType(json()), "Object");
 }
 
+TEST_F(StorageFixture, AnUpdateChangesWhatIsStoredAndAFailedChangeStoresNothing) {
+  storage.setDataType(DataType::STRING);
+  storage.setCompression("lzma");
+  std::vector<json> handed;
+  const auto append = [&handed](std::string text) {
+    return [&handed, text](const json& stored) {
+      handed.push_back(stored);
+      return json(stored.is_string() ? stored.get<std::string>() + text : text);
+    };
+  };
+  storage.update(append("a"));
+  storage.update(append("b"));
+  EXPECT_EQ(events.take(), (Lines{"save", "save"}));
+  storage.update([](const json&) -> json { throw ArgumentError("No change."); });
+  storage.update([](const json&) { return json(42); });
+  EXPECT_EQ(events.take(),
+            (Lines{"saveError: No change.", "saveError: The data argument (42) is not a String."}));
+  storage.load();
+  EXPECT_EQ(events.take(), Lines{"load: ab"});
+
+  // A payload that does not decode is handed over as nothing.
+  record()["data"] = bytes("not lzma");
+  storage.update(append("c"));
+  EXPECT_EQ(events.take(), Lines{"save"});
+  EXPECT_EQ(handed, (std::vector<json>{nullptr, "a", nullptr}));
+  storage.load();
+  EXPECT_EQ(events.take(), Lines{"load: c"});
+}
+
 TEST_F(StorageFixture, ADeferredFlushAnswersEveryWaitingSaveAndWipeOnce) {
   storage.setDataType(DataType::STRING);
   service->setDeferFlushes(true);

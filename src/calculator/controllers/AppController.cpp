@@ -325,6 +325,10 @@ void AppController::saveSettings() {
   deps_.settingsController->save();
 }
 
+void AppController::updateSettings(const std::function<void(SettingsModel&)>& change) {
+  deps_.settingsController->update(change);
+}
+
 void AppController::resetSettings() {
   deps_.settingsController->reset();
 }

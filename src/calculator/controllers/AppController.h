@@ -94,6 +94,9 @@ class AppController : public EventDispatcher {
 
   void loadSettings();
   void saveSettings();
+  // One change of the user's, kept with what another program stored meanwhile (see
+  // SettingsController::update).
+  void updateSettings(const std::function<void(SettingsModel&)>& change);
   void resetSettings();
   // The defaults back into the settings model, then the stored settings are removed.
   void wipeSettings();

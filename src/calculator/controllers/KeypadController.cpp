@@ -43,10 +43,13 @@ KeypadController::KeypadController(Model& model, ViewModel& viewModel, SettingsM
       cache_(tokenCache ? *tokenCache : MathTokenCache::instance()) {}
 
 void KeypadController::showSettings() {
-  ThemeUISettings& theme = settingsModel_.ui().theme();
-  theme.setColorSchemeName(
-      std::string(theme.colorSchemeName() == COLOR_SCHEME_DARK ? COLOR_SCHEME_LIGHT : COLOR_SCHEME_DARK));
-  appController_.saveSettings();
+  // The scheme asked for is the other of the one shown, whatever another program stored
+  // since: that is what the key says it does.
+  const std::string scheme(settingsModel_.ui().theme().colorSchemeName() == COLOR_SCHEME_DARK
+                               ? COLOR_SCHEME_LIGHT
+                               : COLOR_SCHEME_DARK);
+  appController_.updateSettings(
+      [&scheme](SettingsModel& settings) { settings.ui().theme().setColorSchemeName(scheme); });
 }
 
 bool KeypadController::isFunParenAt(std::int32_t index) const {

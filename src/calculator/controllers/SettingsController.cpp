@@ -14,6 +14,8 @@ void SettingsController::initialize() {
   // does not disturb the application's own.
   ObjectParserConversionFun::extend(ObjUtil::objectParser(), {&AngleUnit::TYPE});
   setupDataStorage();
+  dataStorage()->addEventListener(CorvaneEventType::SAVE,
+                                  [this](const Event&) { storedText_ = savingText_; });
   clear();
   dispatchEvent(CorvaneEventType::INIT);
 }
@@ -40,7 +42,20 @@ void SettingsController::load() {
 }
 
 void SettingsController::save() {
-  dataStorage()->save(settingsText());
+  savingText_ = settingsText();
+  dataStorage()->save(savingText_);
+}
+
+void SettingsController::update(const std::function<void(SettingsModel&)>& change) {
+  dataStorage()->update([this, &change](const nlohmann::json& stored) {
+    if (stored.is_string() && stored.get_ref<const std::string&>() != storedText_) {
+      storedText_ = stored.get<std::string>();
+      parseLoadedJSONTo(storedText_, model_);
+    }
+    change(model_);
+    savingText_ = settingsText();
+    return nlohmann::json(savingText_);
+  });
 }
 
 void SettingsController::wipe() {
@@ -53,7 +68,10 @@ std::string SettingsController::settingsText() const {
 
 void SettingsController::onStorageLoad(const Event& event) {
   const auto* data = std::any_cast<nlohmann::json>(&event.payload);
-  if (data != nullptr && data->is_string()) parseLoadedJSONTo(data->get<std::string>(), model_);
+  if (data != nullptr && data->is_string()) {
+    storedText_ = data->get<std::string>();
+    parseLoadedJSONTo(storedText_, model_);
+  }
   dispatchEvent(CorvaneEventType::LOAD, event.payload);
 }
 

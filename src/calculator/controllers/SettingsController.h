@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "calculator/data/settings/SettingsModel.h"
@@ -14,6 +15,11 @@ namespace abacor {
 //          slot is empty. A failed parse announces "parseError" first; the model keeps what
 //          it had. An unreadable slot announces "loadError"; the model keeps what it had;
 //   save:  stores the model's JSON text, two-space indented, with "formatVersion": 3004;
+//   update: one change of the user's, made on the stored settings: under the storage's lock
+//          the stored text, when it is not what this controller last loaded or saved
+//          (another program saved meanwhile), is parsed over the model as load parses it;
+//          then the change is made on the model and the model saved, as save announces it.
+//          So a change another program stored survives, and the model follows it;
 //   reset: the defaults, then save; wipe: removes the stored settings.
 class SettingsController final : public DataStorageControllerBase {
  public:
@@ -26,6 +32,7 @@ class SettingsController final : public DataStorageControllerBase {
   void reset();
   void load();
   void save();
+  void update(const std::function<void(SettingsModel&)>& change);
   void wipe();
 
   // The stored form of the model.
@@ -37,6 +44,10 @@ class SettingsController final : public DataStorageControllerBase {
 
  private:
   SettingsModel& model_;
+  // The text of the stored settings as this controller last read or wrote it, and the text
+  // of the save under way.
+  std::string storedText_;
+  std::string savingText_;
 };
 
 }  // namespace abacor

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <random>
 
 #include "calculator/controllers/SettingsController.h"
@@ -225,6 +227,72 @@ TEST(SettingsController, KillingASaveAtAnyStepNeverBreaksTheSlot) {
     ASSERT_EQ(seen.size(), 1u) << "crash before step " << crash;
     EXPECT_EQ(seen[0].rfind("load: {", 0), 0u) << "crash before step " << crash << ": " << seen[0];
     EXPECT_EQ(after.state(), crash <= 5 ? defaultState() : wanted) << "crash before step " << crash;
+  }
+}
+
+// The desktop app and abacor-cli over one data folder, each with the settings it loaded at
+// its start: a change of one is made on what the other stored meanwhile.
+TEST(SettingsController, AnUpdateKeepsWhatAnotherProgramSavedMeanwhile) {
+  TempDir dir;
+  AppRun app(dir.path());
+  app.controller.load();
+  AppRun cli(dir.path());
+  cli.controller.load();
+  cli.controller.update([](SettingsModel& s) { s.math().setDefaultAngleUnit(&AngleUnit::GRAD); });
+  app.controller.update([](SettingsModel& s) { s.ui().theme().setColorSchemeName("solarized-light"); });
+  EXPECT_EQ(app.events.take(), (Lines{"init", "load: null", "save"}));
+  EXPECT_EQ(app.model.math().defaultAngleUnit(), &AngleUnit::GRAD) << "the app takes up the other's change";
+  cli.controller.update([](SettingsModel& s) { s.math().setLenientBracketChecking(false); });
+  EXPECT_EQ(cli.model.ui().theme().colorSchemeName(), "solarized-light");
+
+  AppRun next(dir.path());
+  next.controller.load();
+  EXPECT_EQ(next.model.math().defaultAngleUnit(), &AngleUnit::GRAD);
+  EXPECT_EQ(next.model.ui().theme().colorSchemeName(), "solarized-light");
+  EXPECT_FALSE(next.model.math().lenientBracketChecking());
+  EXPECT_EQ(next.state(), cli.state());
+  EXPECT_EQ(dir.list(), std::vector<std::string>{"settings.slot"});
+  EXPECT_TRUE(app.log.take().empty());
+}
+
+// What another program left in the slot meanwhile that is no settings of this version: the
+// change is made on the settings in memory, and a file that held a record is kept aside.
+TEST(SettingsController, AnUpdateOverWhatIsNoSettingsKeepsTheFileAside) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> bytes;  // none: the slot file was removed
+    Lines events;
+  } cases[] = {
+      {"removed", std::nullopt, {"save"}},
+      {"a newer format",
+       SlotFiles::fileBytes(
+           SlotFiles::compressedTextRecord(R"({"formatVersion":3005,"math":{"defaultAngleUnit":"GRAD"}})")),
+       {"parseError: Downgrading object format (3005->3004) is not implemented.", "save"}},
+      {"damaged", std::string("ABACSLT1 broken"), {"save"}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    AppRun app(dir.path());
+    app.controller.update([](SettingsModel& s) { s.math().setLenientBracketChecking(false); });
+    if (c.bytes)
+      TempDir::write(dir.file("settings.slot"), *c.bytes);
+    else
+      std::filesystem::remove(dir.file("settings.slot"));
+    app.events.take();
+    app.controller.update([](SettingsModel& s) { s.ui().theme().setColorSchemeName("solarized-light"); });
+    EXPECT_EQ(app.events.take(), c.events) << c.what;
+    EXPECT_FALSE(app.model.math().lenientBracketChecking()) << c.what;
+    EXPECT_EQ(app.model.math().defaultAngleUnit(), &AngleUnit::DEGREE) << c.what;
+
+    AppRun next(dir.path());
+    next.controller.load();
+    EXPECT_EQ(next.state(), app.state()) << c.what;
+    if (c.bytes) {
+      EXPECT_EQ(dir.list(), (std::vector<std::string>{"settings.slot", "settings.slot.damaged"})) << c.what;
+      EXPECT_EQ(TempDir::read(dir.file("settings.slot.damaged")), *c.bytes) << c.what;
+    } else {
+      EXPECT_EQ(dir.list(), std::vector<std::string>{"settings.slot"}) << c.what;
+    }
   }
 }
 

@@ -2,9 +2,9 @@
 # End-to-end checks of the built desktop app on a virtual X screen, driven by xdotool and
 # checked by pixel samples of window pictures:
 #   desktop-app-e2e.sh ABACOR_BINARY CASE
-# CASE: appears | typing | scheme | damaged-settings | resize | placement | release-notes |
-#       release-notes-keys | fits-2x | label-scale | numpad-point | slider | formula-line |
-#       quit | session.
+# CASE: appears | typing | scheme | damaged-settings | settings-meanwhile | resize | placement |
+#       release-notes | release-notes-keys | fits-2x | label-scale | numpad-point | slider |
+#       formula-line | quit | session.
 # Each run has its own screen, data folder and runtime folder, so cases run in parallel. The
 # data folder starts with the state of a run of this version, so no release notes cover the
 # window (but in the case release-notes, which starts without it).
@@ -225,6 +225,25 @@ case "$case_name" in
     stop_app
     cmp -s "$work/settings.before" "$XDG_DATA_HOME/abacor/settings.slot" ||
       fail "the damaged settings file was changed"
+    ;;
+  settings-meanwhile)
+    # Another program (abacor-cli, an editor) stores settings while the app runs: the app's
+    # next change is made on them, so both changes are kept.
+    start_app
+    python3 "$here/write-slot.py" "$XDG_DATA_HOME/abacor/settings.slot" \
+      '{"formatVersion": 3004, "math": {"defaultAngleUnit": "GRAD"}}'
+    press key F12
+    shoot light
+    expect_pixel $(stage_point) "$STAGE_LIGHT" "the stage after F12"
+    stop_app
+    python3 "$here/read-slot.py" "$XDG_DATA_HOME/abacor/settings.slot" >"$work/settings.json" ||
+      fail "the settings slot does not read"
+    python3 - "$work/settings.json" <<'PY' || fail "a change was lost: $(cat "$work/settings.json")"
+import json, sys
+s = json.load(open(sys.argv[1]))
+assert s["math"]["defaultAngleUnit"] == "GRAD", s["math"]
+assert s["ui"]["theme"]["colorSchemeName"] == "solarized-light", s["ui"]
+PY
     ;;
   resize)
     start_app
