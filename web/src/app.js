@@ -282,12 +282,14 @@ function instantiateWasm(imports, receive) {
 }
 
 const fonts = document.fonts ? Promise.all([document.fonts.load('1em AbacorMono'), document.fonts.load('bold 1em AbacorMono')]).catch(() => null) : null;
+// The service worker is registered once the keypad works: its install fetches every file of
+// the build, which would otherwise compete with the start.
+function registerServiceWorker() {
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') navigator.serviceWorker.register('sw.js');
+}
+
 createAbacorCore(window.abacorWasm ? { instantiateWasm } : {}).then((core) => {
   performance.mark('abacor-core');
   window.abacor = new App(core);
   return window.abacor.start(fonts);
-});
-
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('sw.js');
-}
+}).finally(() => setTimeout(registerServiceWorker, 0));
