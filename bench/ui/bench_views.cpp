@@ -9,6 +9,8 @@
 // shows it (the frame included); linear work means /10000 costs about 10× /1000.
 // BM_view_key_long types a digit and takes it back at the end of a 5,000-token formula, to be
 // read beside BM_view_key: a key should cost about the same however long the formula is.
+// BM_history_scroll scrolls the history panel by a page per frame over a full history; goal: at
+// most half of BM_view_full_repaint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "calculator/controllers/DisplayController.h"
+#include "calculator/data/Model.h"
 #include "calculator/keypad/KeyCode.h"
 #include "calculator/session/CalculatorSession.h"
 #include "calculator/session/KeyLine.h"
@@ -26,6 +29,7 @@
 #include "calculator/ui/controls/Display.h"
 #include "calculator/ui/controls/FormulaEditor.h"
 #include "calculator/ui/controls/FormulaRenderer.h"
+#include "calculator/ui/controls/HistoryPanel.h"
 #include "calculator/ui/controls/Keypad.h"
 #include "calculator/ui/popups/PopUpController.h"
 #include "io/MemoryStorageService.h"
@@ -222,6 +226,43 @@ void BM_view_full_repaint(benchmark::State& state) {
   for (auto _ : state) bench.window().repaint();
 }
 BENCHMARK(BM_view_full_repaint);
+
+// One frame of the history panel scrolled by a page: the new position, the validation pass and
+// the repaint of the panel, at the size of BM_view_full_repaint's window, cycling through the
+// whole history (warm: every row was seen once). The model keeps at most
+// Model::MAX_HISTORY_ITEMS items, so the history is filled to that cap ("items"); a frame
+// draws only the rows on screen, so its cost does not grow with the number of items.
+void BM_history_scroll(benchmark::State& state) {
+  CalculatorSession session(std::make_shared<MemoryStorageService>());
+  if (!session.start()) {
+    state.SkipWithError("the calculator did not start");
+    return;
+  }
+  for (std::size_t i = 0; i < Model::MAX_HISTORY_ITEMS; ++i)
+    session.typeText(std::to_string(i) + "*3/7+sin(" + std::to_string(i % 90) + ")");
+  HistoryPanel panel(session.model(), session.viewModel(), session.keypadController());
+  HistoryList::Looks looks;
+  looks.font = kit::TextFormat(kit::FontLibrary::FAMILY, 16, QColor(0x586e75)).font;
+  panel.list()->setLooks(looks);
+  panel.resize(480, 720);
+  panel.show();
+  kit::validateNow();
+  QCoreApplication::processEvents();
+  const double page = panel.height();
+  double position = panel.maxVerticalScrollPosition();
+  auto frame = [&] {
+    position -= page;
+    if (position < 0) position = panel.maxVerticalScrollPosition();
+    panel.setVerticalScrollPosition(position);
+    kit::validateNow();
+    // The repaint of what moved, as the event loop's next update request does it.
+    QCoreApplication::sendPostedEvents();
+  };
+  for (double seen = 0; seen <= panel.maxVerticalScrollPosition() + page; seen += page) frame();
+  for (auto _ : state) frame();
+  state.counters["items"] = session.model().numHistoryItems();
+}
+BENCHMARK(BM_history_scroll);
 
 // "1+1+…+1": n tokens (n odd keeps it a complete formula; an even n ends on "+").
 std::string formulaOfTokens(int n) {

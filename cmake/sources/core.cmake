@@ -77,6 +77,8 @@ set(ABACOR_CORE_FILES
     calculator/display/FormulaTokenCellText.h
     calculator/display/FormulaTokenLook.cpp
     calculator/display/FormulaTokenLook.h
+    calculator/display/HistoryItemText.cpp
+    calculator/display/HistoryItemText.h
     calculator/display/ReleaseNotesText.cpp
     calculator/display/ReleaseNotesText.h
     calculator/display/ResultDisplayText.cpp

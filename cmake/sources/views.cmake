@@ -17,6 +17,10 @@ set(ABACOR_VIEWS_FILES
     calculator/ui/controls/FormulaRenderer.h
     calculator/ui/controls/HardwareKeyMap.cpp
     calculator/ui/controls/HardwareKeyMap.h
+    calculator/ui/controls/HistoryList.cpp
+    calculator/ui/controls/HistoryList.h
+    calculator/ui/controls/HistoryPanel.cpp
+    calculator/ui/controls/HistoryPanel.h
     calculator/ui/controls/Keypad.cpp
     calculator/ui/controls/Keypad.h
     calculator/ui/controls/ResultDisplay.cpp

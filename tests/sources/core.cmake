@@ -18,6 +18,7 @@ set(ABACOR_CORE_TESTS
     calculator/display/DisplayTextTest.cpp
     calculator/display/FormulaEditorGeometryTest.cpp
     calculator/display/FormulaTokenCellTextTest.cpp
+    calculator/display/HistoryItemTextTest.cpp
     calculator/display/ReleaseNotesTextTest.cpp
     calculator/keypad/KeyActionWordsTest.cpp
     calculator/keypad/KeyMashingSoakTest.cpp

@@ -37,6 +37,7 @@ set(ABACOR_VIEWS_TESTS
     calculator/ui/FormulaLineTest.cpp
     calculator/ui/FormulaRendererTest.cpp
     calculator/ui/HardwareKeyMapTest.cpp
+    calculator/ui/HistoryPanelTest.cpp
     calculator/ui/KeypadTest.cpp
     calculator/ui/MainTest.cpp
     calculator/ui/PopUpControllerTest.cpp

@@ -100,6 +100,9 @@ class KeypadController final : public IKeypadController {
   void gotoHistoryNext() override;
   void gotoHistoryFirst() override;
   void gotoHistoryLast() override;
+  // Shows history item index (maxHistoryIndex: the formula being edited) with the caret home,
+  // as ▲/▼ do; an index out of range does nothing. The history panel's taps come here.
+  void gotoHistory(std::int32_t index);
 
   IPopUpController* popUpController() const { return popUpController_; }
 
@@ -123,7 +126,6 @@ class KeypadController final : public IKeypadController {
   void memoryOperation(std::string_view op);
   void inputTrigToken(std::string_view plain, std::string_view hyperbolic, std::string_view inverse,
                       std::string_view inverseHyperbolic);
-  void gotoHistory(std::int32_t index);
   bool isFunParenAt(std::int32_t index) const;
 };
 

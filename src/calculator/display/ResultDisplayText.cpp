@@ -60,16 +60,19 @@ ResultDisplayText ResultDisplayText::complex(const ComplexNumber& value, NumberF
   return {text + imaginary, std::nullopt};
 }
 
+ResultDisplayText ResultDisplayText::ofValue(const MathValue& value, NumberFormatter& formatter) {
+  if (const auto* complexValue = std::get_if<ComplexNumber>(&value)) return complex(*complexValue, formatter);
+  const double real = realValue(value);
+  if (!std::isfinite(real)) return blank();
+  return split(formatter.format(real));
+}
+
 ResultDisplayText ResultDisplayText::of(const ViewModel& viewModel) {
   if (viewModel.displayState() == &DisplayState::ERROR) return blank();
   const ViewModel::Result& result = viewModel.result();
   NumberFormatter* formatter = viewModel.resultDisplayNumberFormatter();
   if (result == nullptr || formatter == nullptr) return blank();
-  if (const auto* complexValue = std::get_if<ComplexNumber>(&result->value()))
-    return complex(*complexValue, *formatter);
-  double value = realValue(result->value());
-  if (!std::isfinite(value)) return blank();
-  return split(formatter->format(value));
+  return ofValue(result->value(), *formatter);
 }
 
 }  // namespace abacor

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "math/objects/MathValue.h"
+
 namespace abacor {
 
-class ComplexNumber;
 class NumberFormatter;
 class ViewModel;
 
@@ -41,6 +42,9 @@ struct ResultDisplayText {
   // for a value that is not finite (NaN, an infinity). With no result set, the view
   // model's null result (0) is shown.
   static ResultDisplayText of(const ViewModel& viewModel);
+  // A value as the result display would show it in the formatter's format (what `of` shows
+  // for a result that holds it): blank for a value that is not finite.
+  static ResultDisplayText ofValue(const MathValue& value, NumberFormatter& formatter);
   static ResultDisplayText blank() { return {std::string(BLANK_DIGITS), std::nullopt}; }
 };
 

@@ -51,7 +51,7 @@ class FormulaClipboard : public QObject {
   // A new menu with the three actions, owned by the caller (parented to parent).
   QMenu* createMenu(QWidget* parent);
   // One more command of the display's menu, after the three, with its chord on the host
-  // window (the root view's formula line).
+  // window (the root view's formula line and history panel).
   void addCommand(const char* label, const QKeySequence& keys, std::function<void()> run);
 
   void paste();

@@ -9,10 +9,12 @@
 #include "calculator/ui/controls/Caret.h"
 #include "calculator/ui/controls/Display.h"
 #include "calculator/ui/controls/FormulaEditor.h"
+#include "calculator/ui/controls/HistoryPanel.h"
 #include "calculator/ui/controls/Keypad.h"
 #include "calculator/ui/popups/FormulaErrorCalloutController.h"
 #include "calculator/ui/popups/FormulaLine.h"
 #include "calculator/ui/popups/PopUpController.h"
+#include "calculator/ui/themes/MainViewLayout.h"
 #include "calculator/ui/themes/ThemeController.h"
 #include "debug/Logger.h"
 #include "kit/Alert.h"
@@ -48,6 +50,7 @@ Main::~Main() {
   closeSession();
   // The views go before the controllers and models they listen to.
   clipboard_.reset();
+  delete historyPanel_;
   delete keypad_;
   delete display_;
   themeController_.reset();
@@ -65,6 +68,14 @@ CalculatorSession::FrontEnd Main::frontEnd(IScheduler& scheduler) {
   frontEnd.onAppInit = [this](std::function<void()> next) { onAppInit(std::move(next)); };
   frontEnd.onKeypad = [this] { createViews(); };
   return frontEnd;
+}
+
+void Main::toggleHistory() {
+  if (historyPanel_ == nullptr) return;
+  const bool on = !historyPanel_->isToggledOn();
+  // Over the display the panel would lie under the error callout, which points into it.
+  if (on && !historyPanel_->isBesideKeypad()) popUpController_->formulaErrorCalloutController().close();
+  historyPanel_->setToggledOn(on);
 }
 
 void Main::closeSession() {
@@ -112,6 +123,10 @@ void Main::createViews() {
   // The keypad makes its keys when it is first validated; that is now, so that they are
   // described below (the colour-scheme key's words need the settings the keypad lacks).
   keypad_->validate();
+  historyPanel_ = new HistoryPanel(model, viewModel, session_.keypadController());
+  addChild(historyPanel_);
+  historyPanel_->hide();
+  historyPanel_->setBesideKeypad(MainViewLayout::isWide(width(), height()));
   // An unreadable paste points the error callout at the formula row; the next edit closes it.
   clipboard_ = std::make_unique<FormulaClipboard>(
       *this, app, session_.keypadController(), model, viewModel, [this](const std::string& message) {
@@ -123,6 +138,8 @@ void Main::createViews() {
   clipboard_->addCommand(FORMULA_LINE_LABEL, typeFormula, [this] { openFormulaLine(); });
   display_->formulaEditor()->setToolTip(QString::fromUtf8(FORMULA_LINE_LABEL) + QStringLiteral(" (") +
                                         typeFormula.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+  clipboard_->addCommand(HistoryPanel::TOGGLE_LABEL, QKeySequence(HistoryPanel::TOGGLE_KEY),
+                         [this] { toggleHistory(); });
   clipboard_->attachContextMenu(*display_);
   // The colour-scheme key names the scheme it switches to.
   auto& themeSettings = session_.settingsModel().ui().theme();
@@ -149,6 +166,7 @@ FormulaLine* Main::formulaLine() const {
 void Main::resizeEvent(QResizeEvent* event) {
   kit::LayoutGroup::resizeEvent(event);
   if (themeController_) themeController_->setScreen(themes::ScreenInfo::forWindow(width(), height()));
+  if (historyPanel_) historyPanel_->setBesideKeypad(MainViewLayout::isWide(width(), height()));
   // An alert's look limits it to the window less a margin: a new size limits it again.
   for (kit::Alert* alert : findChildren<kit::Alert*>(Qt::FindDirectChildrenOnly)) alert->applyStyles();
 }

@@ -18,6 +18,7 @@ namespace abacor {
 class Display;
 class FormulaClipboard;
 class FormulaLine;
+class HistoryPanel;
 class Keypad;
 class PopUpController;
 class ThemeController;
@@ -77,6 +78,10 @@ class Main : public kit::LayoutGroup {
   // Paste and copy (Ctrl+V, Shift+Insert, Ctrl+Shift+C, Ctrl+Shift+X, the display's context
   // menu); null until the views exist.
   FormulaClipboard* clipboard() { return clipboard_.get(); }
+  // The history panel: beside the keypad in a wide window, else over the display while
+  // toggled on (F4, the display's menu item "History"); null until the views exist.
+  HistoryPanel* historyPanel() { return historyPanel_; }
+  void toggleHistory();
   // The formula typed as text: a line over the formula row (Ctrl+Shift+L, the display's menu
   // item "Type formula…") whose text goes in through the paste's reader; the line while it is
   // open, else null. Opens only while keyboard input is enabled and no modal pop-up is open.
@@ -107,6 +112,7 @@ class Main : public kit::LayoutGroup {
   std::unique_ptr<FormulaClipboard> clipboard_;
   Display* display_ = nullptr;
   Keypad* keypad_ = nullptr;
+  HistoryPanel* historyPanel_ = nullptr;
   QPointer<FormulaLine> formulaLine_;
   bool started_ = false;
   bool suspended_ = false;

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "calculator/ui/Main.h"
 #include "calculator/ui/controls/Display.h"
 #include "calculator/ui/controls/FormulaEditor.h"
+#include "calculator/ui/controls/HistoryPanel.h"
 #include "calculator/ui/popups/ChangeLogAlertController.h"
 #include "calculator/ui/popups/FormulaErrorCalloutController.h"
 #include "calculator/ui/popups/PopUpController.h"
@@ -111,6 +113,13 @@ TEST_F(FormulaClipboardTest, TheContextMenuOffersTheSameThreeWithTheirChordsAndI
   EXPECT_EQ(actions[0]->text(), QString(FormulaClipboard::PASTE_LABEL) + "\tCtrl+V");
   EXPECT_EQ(actions[1]->text(), QString(FormulaClipboard::COPY_RESULT_LABEL) + "\tCtrl+Shift+C");
   EXPECT_EQ(actions[2]->text(), QString(FormulaClipboard::COPY_FORMULA_LABEL) + "\tCtrl+Shift+X");
+  // Among the root view's own, the history panel's toggle.
+  const auto toggle = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+    return action->text() == QString(HistoryPanel::TOGGLE_LABEL) + "\tF4";
+  });
+  ASSERT_NE(toggle, actions.end());
+  (*toggle)->trigger();
+  EXPECT_TRUE(main.historyPanel()->isToggledOn());
 
   setClipboard("1/8");
   actions[0]->trigger();

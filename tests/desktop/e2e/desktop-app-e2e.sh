@@ -4,7 +4,7 @@
 #   desktop-app-e2e.sh ABACOR_BINARY CASE
 # CASE: appears | typing | scheme | damaged-settings | settings-meanwhile | resize | placement |
 #       release-notes | release-notes-keys | fits-2x | label-scale | numpad-point | slider |
-#       formula-line | quit | session.
+#       formula-line | quit | session | history.
 # Each run has its own screen, data folder and runtime folder, so cases run in parallel. The
 # data folder starts with the state of a run of this version, so no release notes cover the
 # window (but in the case release-notes, which starts without it).
@@ -39,6 +39,7 @@ STAGE_DARK=002B36
 STAGE_LIGHT=FDF6E3
 EQUALS_KEY=CB4B16
 POPUP_PANEL=586E75
+LIST_DARK=073642
 
 fail() {
   echo "FAIL ($case_name): $*" >&2
@@ -185,6 +186,14 @@ expect_area() {
 expect_same_result() { expect_area result "$@"; }
 expect_status() { expect_area status "$@"; }
 
+# The first row (from the top) of column X of the last picture that has the colour, or nothing
+# (awk reads the whole column, so that convert never writes into a closed pipe).
+first_row_of() {
+  local x=$1 colour=$2 w h
+  read -r w h < <(size)
+  convert "$shot" -crop "1x$h+$x+0" +repage txt:- | awk -v c="#$colour" '!found && toupper($3) == c { split($1, p, "[,:]"); print p[2]; found = 1 }'
+}
+
 press() {
   xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
   xdotool "$@"
@@ -290,6 +299,44 @@ assert abs(s["answer"]["value"] - 1) < 1e-12, s["answer"]
 assert s["displayFormat"] == "SCIENTIFIC" and s["angleUnit"] == "RADIAN", (s["displayFormat"], s["angleUnit"])
 assert len(s["history"]) == 3, len(s["history"])
 PY
+    ;;
+  history)
+    # The items a session left are listed beside the keypad of a wide window; a click on the
+    # first shows it in the editor as ▲ does. In the usual window F4 lays the list over the
+    # display and takes it away again.
+    start_app
+    press type --delay 40 '7'
+    press key ctrl+s
+    press type --delay 40 '1/4'
+    press key Return
+    press type --delay 40 '2+3'
+    press key Return
+    stop_app
+    start_app
+    xdotool windowsize "$wid" 1200 760
+    wait_size 1200 760 || fail "the window is $(size | tr ' ' x)"
+    settle
+    press key Up Up Up
+    shoot first-item
+    crop_shot result "$work/first-item.png"
+    press key Down Down Down
+    expect_same_result "$work/first-item.png" no "the formula being edited"
+    shoot wide
+    top=$(first_row_of 1190 "$LIST_DARK")
+    [ -n "$top" ] || fail "no history panel at the right of the wide window"
+    convert "$shot" -crop "440x100+750+$top" +repage "$work/rows.png"
+    [ "$(convert "$work/rows.png" -format '%k' info:)" -gt 4 ] || fail "the history panel lists nothing"
+    press mousemove --window "$wid" 900 $((top + 8)) click 1
+    expect_same_result "$work/first-item.png" yes "the first item after a click on it"
+    xdotool windowsize "$wid" 480 760
+    wait_size 480 760 || fail "the window is $(size | tr ' ' x)"
+    settle
+    shoot narrow
+    expect_pixel 240 52 "$STAGE_DARK" "the display of the usual window"
+    press key F4
+    expect_pixel 240 52 "$LIST_DARK" "the history over the display after F4"
+    press key F4
+    expect_pixel 240 52 "$STAGE_DARK" "the display after F4 again"
     ;;
   fits-2x)
     # At a device pixel ratio of 2 a 1280×1024 screen is 640×512 logical pixels.

@@ -148,7 +148,9 @@ void AbacorCorvaneThemeBase::setSmallestFontKeyStyles(kit::Button& key) {
 
 void AbacorCorvaneThemeBase::setMainViewStyles(kit::LayoutGroup& main) {
   main.setBackgroundSkin(std::make_shared<kit::ColorSkin>(getQColor("main-background")));
-  main.setLayout(std::make_shared<MainViewLayout>(mainPadding, displayKeypadSpacing));
+  // A history panel over the display covers the function keys too.
+  main.setLayout(std::make_shared<MainViewLayout>(mainPadding, displayKeypadSpacing,
+                                                  1 - mainKeypadPercentHeight() / 100, keypadMainFunSpacing));
   // Setting a style sheet re-polishes the whole tree, so only a changed one is set.
   const QString sheet = nativePopUpStyleSheet();
   if (main.styleSheet() != sheet) main.setStyleSheet(sheet);

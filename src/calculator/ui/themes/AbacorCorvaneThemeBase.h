@@ -19,6 +19,7 @@ class Caret;
 class Display;
 class FormulaEditor;
 class FormulaLine;
+class HistoryPanel;
 class FormulaRenderer;
 class Keypad;
 class ResultDisplay;
@@ -145,6 +146,7 @@ class AbacorCorvaneThemeBase : public themes::CorvaneThemeBase {
   virtual void setCaretReplaceStyles(Caret& caret);
   virtual void setResultDisplayStyles(ResultDisplay& display);
   virtual void setKeypadStyles(Keypad& keypad);
+  virtual void setHistoryPanelStyles(HistoryPanel& panel);
 
  private:
   void initializeViewStyleProviders();

@@ -7,6 +7,7 @@
 #include "calculator/ui/controls/Display.h"
 #include "calculator/ui/controls/FormulaEditor.h"
 #include "calculator/ui/controls/FormulaRenderer.h"
+#include "calculator/ui/controls/HistoryPanel.h"
 #include "calculator/ui/controls/Keypad.h"
 #include "calculator/ui/controls/ResultDisplay.h"
 #include "calculator/ui/controls/StatusBar.h"
@@ -29,6 +30,7 @@ void AbacorCorvaneThemeBase::initializeViewStyleProviders() {
   setStyleForName<Caret>(CARET_REPLACE, &Self::setCaretReplaceStyles);
   setStyle<ResultDisplay>(&Self::setResultDisplayStyles);
   setStyle<Keypad>(&Self::setKeypadStyles);
+  setStyle<HistoryPanel>(&Self::setHistoryPanelStyles);
 }
 
 void AbacorCorvaneThemeBase::setDisplayStyles(Display& display) {
@@ -119,6 +121,29 @@ void AbacorCorvaneThemeBase::setKeypadStyles(Keypad& keypad) {
   layout->setHorizontalAlign(kit::HorizontalAlign::Justify);
   layout->setGap(keypadMainFunSpacing);
   keypad.setLayout(std::move(layout));
+}
+
+// The history rows in the regular font: formulas in the token colours, results in the text
+// colour and errors in the error colour, on the list colour (the panel lies over the display
+// when the window is narrow); the row shown by the history keys in the selection colour.
+void AbacorCorvaneThemeBase::setHistoryPanelStyles(HistoryPanel& panel) {
+  setScrollContainerStyles(panel);
+  HistoryList::Looks looks;
+  const kit::TextFormat& text = getTextFormat(regularFontSize, "text");
+  looks.font = text.font;
+  looks.text = text.color;
+  looks.error = getQColor("formula-token-renderer-error");
+  for (const SyntaxLook& look : SYNTAX_LOOKS)
+    looks.syntaxColors.insert(QString::fromLatin1(look.styleName), getQColor(look.colorKey));
+  looks.highlight = getQColor("text-selected");
+  looks.highlight.setAlphaF(0.25);
+  looks.divider = getQColor("text-disabled");
+  looks.divider.setAlphaF(0.5);
+  looks.background = getQColor("list-background");
+  looks.padding = 2 * formulaTokenRendererPadding;
+  panel.list()->setLooks(looks);
+  panel.setDecelerationRate(0.99);
+  panel.setWheelScrollStep(mouseWheelScrollStep);
 }
 
 }  // namespace abacor
