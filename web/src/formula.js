@@ -57,7 +57,8 @@ class FormulaRow {
     this.offsets = [0];
     cells.forEach((cell, i) => {
       const old = this.shown[i];
-      let span = spans[i];
+      // The caret is the row's last child, after the cells.
+      let span = old ? spans[i] : null;
       if (!span) {
         span = document.createElement('span');
         span.className = 'cell';

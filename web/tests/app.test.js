@@ -89,6 +89,7 @@ test('a tap on a token puts the caret before it; paste goes through the reader',
   await dismissNotes(page);
   await page.evaluate(() => window.abacor.session.paste('12+34'));
   const cells = await page.$$('#cells .cell');
+  assert.strictEqual(cells.length, await page.evaluate(() => window.abacor.snapshot.cells.length), 'a cell per token, the caret apart');
   const box = await cells[1].boundingBox();
   await page.touchscreen.tap(box.x + 2, box.y + box.height / 2);
   assert.strictEqual(await page.evaluate(() => window.abacor.snapshot.caret), 1);
