@@ -133,7 +133,7 @@ void AbacorCorvaneThemeBase::setHistoryPanelStyles(HistoryPanel& panel) {
   looks.font = text.font;
   looks.text = text.color;
   looks.error = getQColor("formula-token-renderer-error");
-  for (const SyntaxLook& look : SYNTAX_LOOKS)
+  for (const FormulaTokenLook& look : FormulaTokenLook::all())
     looks.syntaxColors.insert(QString::fromLatin1(look.styleName), getQColor(look.colorKey));
   looks.highlight = getQColor("text-selected");
   looks.highlight.setAlphaF(0.25);
