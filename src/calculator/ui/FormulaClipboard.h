@@ -28,8 +28,8 @@ class ViewModel;
 //   Ctrl+Shift+C          copy the result as the display shows it, with "e" and the
 //                         exponent when it shows one, so that it pastes back ("3.333333e-01")
 //   Ctrl+Shift+X          copy the formula as the editor shows it
-// A right click on the display offers the same three in a context menu, each with its first
-// chord beside it ("Paste    Ctrl+V"). The chords are
+// A right click on the display offers the same three in a context menu, then the commands
+// added to it, each with its first chord beside it ("Paste    Ctrl+V"). The chords are
 // free in the keypad's shortcut table (Ctrl+C is the memory clear, Ctrl+Shift+C is not),
 // and like the keypad's shortcuts they work only while keyboard input is enabled.
 class FormulaClipboard : public QObject {

@@ -462,8 +462,13 @@ PY
       start_app
       shoot "open-$closing"
       [ "$(pixel $(equals_point))" != "$EQUALS_KEY" ] || fail "no release notes at the first start"
-      # Keys typed while the notes are open reach nothing behind them.
+      # Keys typed while the notes are open reach nothing behind them, and neither do the
+      # window's chords (Ctrl+Q quits only once they are closed); Tab leaves the keyboard with
+      # them, so the closing key still closes them.
       press type --delay 40 '12+3'
+      press key ctrl+q
+      kill -0 "$pid" 2>/dev/null || fail "Ctrl+Q quit behind the release notes"
+      press key Tab
       press key "$closing"
       shoot "closed-$closing"
       expect_pixel $(equals_point) "$EQUALS_KEY" "the = key after $closing"
