@@ -51,9 +51,11 @@ namespace kit = abacor::kit;
 constexpr int ROWS = 6;
 constexpr int COLUMNS = 10;
 
-// Six rows of ten keys in the three kinds of the keypad, laid out like the keypad's grids.
-std::unique_ptr<kit::LayoutGroup> makeTree() {
+// Six rows of ten keys in the three kinds of the keypad, laid out like the keypad's grids, in
+// the theme's look.
+std::unique_ptr<kit::LayoutGroup> makeTree(AbacorCorvaneTheme& theme) {
   auto root = std::make_unique<kit::LayoutGroup>();
+  root->setStyleProviders(&theme.styleProviders());
   root->addStyleName(AbacorCorvaneThemeBase::KEYPAD_MAIN_GRID);
   const char* kinds[] = {AbacorCorvaneThemeBase::KEYPAD_FUN_BUTTON,
                          AbacorCorvaneThemeBase::KEYPAD_MAIN_BUTTON,
@@ -72,13 +74,35 @@ std::unique_ptr<kit::LayoutGroup> makeTree() {
   return root;
 }
 
+// The tree at a size on the screen, validated and painted once, under the loaded theme.
+std::unique_ptr<kit::LayoutGroup> shownTree(AbacorCorvaneTheme& theme, QSize size) {
+  theme.load();
+  auto tree = makeTree(theme);
+  tree->resize(size);
+  tree->show();
+  while (tree->windowHandle() == nullptr || !tree->windowHandle()->isExposed())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  kit::validateNow();
+  tree->repaint();
+  return tree;
+}
+
+// Empties the tinted-pixmap cache outside the timing; returns the count of pixmaps made so far.
+std::size_t emptyPixmapCache(benchmark::State& state) {
+  state.PauseTiming();
+  kit::SkinPixmapCache::shared().clear();
+  const std::size_t made = kit::SkinPixmapCache::pixmapsCreated();
+  state.ResumeTiming();
+  return made;
+}
+
 void BM_theme_load(benchmark::State& state) {
   abacor::ManualScheduler scheduler;
   abacor::TimerUtil timers(scheduler);
   for (auto _ : state) {
     AbacorCorvaneTheme theme(timers, abacor::themes::ScreenInfo{}, "rounded", "solarized-dark");
     theme.load();
-    auto tree = makeTree();
+    auto tree = makeTree(theme);
     kit::validateNow();
     benchmark::DoNotOptimize(tree.get());
     theme.dispose();
@@ -90,20 +114,11 @@ void BM_restyle_scheme(benchmark::State& state) {
   abacor::ManualScheduler scheduler;
   abacor::TimerUtil timers(scheduler);
   AbacorCorvaneTheme theme(timers, abacor::themes::ScreenInfo{}, "rounded", "solarized-dark");
-  theme.load();
-  auto tree = makeTree();
-  tree->show();
-  while (tree->windowHandle() == nullptr || !tree->windowHandle()->isExposed())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  kit::validateNow();
-  tree->repaint();
+  auto tree = shownTree(theme, QSize(COLUMNS * 60, ROWS * 60));
   bool light = false;
   std::size_t pixmaps = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    kit::SkinPixmapCache::shared().clear();
-    const std::size_t before = kit::SkinPixmapCache::pixmapsCreated();
-    state.ResumeTiming();
+    const std::size_t before = emptyPixmapCache(state);
     light = !light;
     theme.setColorSchemeName(light ? "solarized-light" : "solarized-dark");
     theme.validate();
@@ -152,21 +167,11 @@ void resizeTree(benchmark::State& state, bool followScale, bool repaint) {
   abacor::ManualScheduler scheduler;
   abacor::TimerUtil timers(scheduler);
   AbacorCorvaneTheme theme(timers, ScreenInfo::forWindow(480, 760), "rounded", "solarized-dark");
-  theme.load();
-  auto tree = makeTree();
-  tree->resize(480, 760);
-  tree->show();
-  while (tree->windowHandle() == nullptr || !tree->windowHandle()->isExposed())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  kit::validateNow();
-  tree->repaint();
+  auto tree = shownTree(theme, QSize(480, 760));
   bool big = false;
   std::size_t pixmaps = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    kit::SkinPixmapCache::shared().clear();
-    const std::size_t before = kit::SkinPixmapCache::pixmapsCreated();
-    state.ResumeTiming();
+    const std::size_t before = emptyPixmapCache(state);
     big = !big;
     const QSize size = big ? QSize(1280, 1024) : QSize(480, 760);
     tree->resize(size);

@@ -47,22 +47,21 @@ namespace {
 
 // Fonts on the labels, cells and keys, the caret's text: enough look for real text drawing.
 // The formats are made once and copied, as a theme's cached formats are.
-void installLook() {
-  using kit::StyleProviders;
+void installLook(kit::StyleProviders& styles) {
   static const kit::TextFormat text(kit::FontLibrary::FAMILY, 16, QColor(0x586e75));
   static const kit::TextFormat cell(kit::FontLibrary::FAMILY, 22, QColor(0x268bd2));
   static const kit::TextFormat caretText(kit::FontLibrary::FAMILY, 22, QColor(0xdc322f));
   static const QString insertCaret = QStringLiteral("▏");
-  StyleProviders::forClass<kit::Label>().setDefaultStyleFunction(
+  styles.forClass<kit::Label>().setDefaultStyleFunction(
       [](kit::Control& c) { static_cast<kit::Label&>(c).setTextFormat(text); });
-  StyleProviders::forClass<FormulaRenderer>().setDefaultStyleFunction(
+  styles.forClass<FormulaRenderer>().setDefaultStyleFunction(
       [](kit::Control& c) { static_cast<FormulaRenderer&>(c).setCellTextFormat(QString(), cell); });
-  StyleProviders::forClass<Caret>().setFunctionForStyleName(Caret::STYLE_NAME_INSERT, [](kit::Control& c) {
+  styles.forClass<Caret>().setFunctionForStyleName(Caret::STYLE_NAME_INSERT, [](kit::Control& c) {
     auto& label = static_cast<kit::Label&>(c);
     label.setTextFormat(caretText);
     label.setText(insertCaret);
   });
-  StyleProviders::forClass<kit::Button>().setDefaultStyleFunction([](kit::Control& c) {
+  styles.forClass<kit::Button>().setDefaultStyleFunction([](kit::Control& c) {
     auto& b = static_cast<kit::Button&>(c);
     b.setFontStyles(text);
     b.setPadding(kit::Padding::all(4));
@@ -111,7 +110,8 @@ class ViewBench {
       : session_(std::make_shared<MemoryStorageService>()),
         popUps_(session_.model(), session_.viewModel(), &session_.settingsModel()),
         displayController_(session_.model(), session_.viewModel()) {
-    installLook();
+    installLook(styles_);
+    window_.setStyleProviders(&styles_);
     auto column = std::make_shared<kit::VerticalLayout>();
     column->setHorizontalAlign(kit::HorizontalAlign::Justify);
     column->setPadding(kit::Padding::all(8));
@@ -135,7 +135,6 @@ class ViewBench {
       keys_.push_back(KeyCode::ENTER);
     }
   }
-  ~ViewBench() { kit::StyleProviders::reset(); }
 
   bool started() const { return started_; }
   std::size_t keyCount() const { return keys_.size(); }
@@ -180,6 +179,7 @@ class ViewBench {
   std::uint64_t paintAllocations() const { return paintAllocations_; }
 
  private:
+  kit::StyleProviders styles_;
   CalculatorSession session_;
   PopUpController popUps_;
   DisplayController displayController_;

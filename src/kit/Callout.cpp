@@ -64,8 +64,10 @@ Callout* Callout::show(PopUpManager& popUps, QWidget* content, QWidget* origin, 
 
 void Callout::showIn(PopUpManager& popUps, bool modal) {
   popUps_ = &popUps;
-  popUps.addPopUp(this, modal, false,
-                  modal ? std::optional<QColor>(StyleProviders::calloutOverlayColor()) : std::nullopt);
+  popUps.addPopUp(
+      this, modal, false,
+      modal ? std::optional<QColor>(StyleProviders::orDefaults(*popUps.root()).calloutOverlayColor())
+            : std::nullopt);
   watch(popUps.root());
   popUps.watchTouchesOutside(this);
   connect(&popUps, &PopUpManager::touchedOutside, this, [this](QWidget* popUp, QEvent::Type type) {
@@ -153,7 +155,7 @@ void Callout::draw() {
   // The arrow moves along the body with the origin, within the same frame.
   update();
   QWidget* root = parentWidget();
-  const double pad = root != nullptr ? StyleProviders::calloutStagePadding() : 0;
+  const double pad = root != nullptr ? StyleProviders::orDefaults(*root).calloutStagePadding() : 0;
   // The stage padding keeps the body that far from every edge of the window.
   const QRectF stage = root != nullptr ? QRectF(pad, pad, std::max(0.0, root->width() - 2 * pad),
                                                 std::max(0.0, root->height() - 2 * pad))

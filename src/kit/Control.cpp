@@ -58,8 +58,15 @@ void Control::restyle() {
   invalidate(INVALIDATION_FLAG_STYLES);
 }
 
+void Control::setStyleProviders(StyleProviders* providers) {
+  styleProviders_ = providers;
+  restyle();
+}
+
 IStyleProvider* Control::styleProvider() const {
-  return ownProvider_ != nullptr ? ownProvider_ : StyleProviders::find(*metaObject());
+  if (ownProvider_ != nullptr) return ownProvider_;
+  const StyleProviders* providers = StyleProviders::of(*this);
+  return providers != nullptr ? providers->find(*metaObject()) : nullptr;
 }
 
 void Control::applyStyles() {

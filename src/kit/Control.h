@@ -13,6 +13,7 @@
 namespace abacor::kit {
 
 class IStyleProvider;
+class StyleProviders;
 class ValidationQueue;
 
 // The base of every control of the kit: a QWidget with style names, a style provider, dirty
@@ -75,6 +76,11 @@ class Control : public QWidget {
   // the control or be unset first.
   void setStyleProvider(IStyleProvider* provider);
   IStyleProvider* styleProvider() const;
+  // The class slots for this control and the controls below it (a tree's root names those
+  // its theme fills; see StyleProviders::of). Not owned; they must outlive the tree or be
+  // unset first.
+  void setStyleProviders(StyleProviders* providers);
+  StyleProviders* namedStyleProviders() const { return styleProviders_; }
   // Runs the style provider on this control now (no-op without one).
   void applyStyles();
 
@@ -178,6 +184,7 @@ class Control : public QWidget {
 
   QStringList styleNames_;
   IStyleProvider* ownProvider_ = nullptr;
+  StyleProviders* styleProviders_ = nullptr;
   unsigned flags_ = 0;
   unsigned drawingFlags_ = 0;
   bool drawing_ = false;

@@ -73,7 +73,8 @@ void PopUpManager::addPopUp(QWidget* popUp, bool modal, bool centered, std::opti
   if (popUp == nullptr || isPopUp(popUp)) return;
   Entry entry{popUp, nullptr, centered};
   if (modal) {
-    auto* overlay = new ModalOverlay(root_, overlayColor.value_or(StyleProviders::modalOverlayColor()));
+    auto* overlay = new ModalOverlay(
+        root_, overlayColor.value_or(StyleProviders::orDefaults(*root_).modalOverlayColor()));
     overlay->setGeometry(root_->rect());
     overlay->show();
     overlay->raise();

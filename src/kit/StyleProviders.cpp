@@ -6,23 +6,6 @@
 
 namespace abacor::kit {
 
-namespace {
-
-struct Registry {
-  std::unordered_map<const QMetaObject*, std::unique_ptr<StyleNameFunctionStyleProvider>> classSlots;
-  std::shared_ptr<IStyleProvider> global;
-  QColor modalOverlay{0, 0, 0, 204};
-  QColor calloutOverlay{0, 0, 0, 102};
-  int calloutStagePadding = 0;
-};
-
-Registry& registry() {
-  static Registry r;
-  return r;
-}
-
-}  // namespace
-
 void StyleNameFunctionStyleProvider::setFunctionForStyleName(const QString& styleName,
                                                              StyleFunction function) {
   if (function) {
@@ -56,49 +39,50 @@ void StyleNameFunctionStyleProvider::applyStyles(Control& control) {
   if (!named && defaultFunction_) defaultFunction_(control);
 }
 
+StyleProviders::StyleProviders() {
+  clear();
+}
+StyleProviders::~StyleProviders() = default;
+
+StyleProviders* StyleProviders::of(const QWidget& widget) {
+  for (const QWidget* w = &widget; w != nullptr; w = w->parentWidget()) {
+    if (const auto* control = qobject_cast<const Control*>(w)) {
+      if (StyleProviders* providers = control->namedStyleProviders()) return providers;
+    }
+  }
+  return nullptr;
+}
+
+const StyleProviders& StyleProviders::orDefaults(const QWidget& widget) {
+  if (const StyleProviders* providers = of(widget)) return *providers;
+  static const StyleProviders defaults;
+  return defaults;
+}
+
 StyleNameFunctionStyleProvider& StyleProviders::forClass(const QMetaObject& type) {
-  auto& slot = registry().classSlots[&type];
+  auto& slot = classSlots_[&type];
   if (!slot) slot = std::make_unique<StyleNameFunctionStyleProvider>();
   return *slot;
 }
 
-IStyleProvider* StyleProviders::find(const QMetaObject& type) {
-  const auto& classSlots = registry().classSlots;
+IStyleProvider* StyleProviders::find(const QMetaObject& type) const {
   for (const QMetaObject* t = &type; t != nullptr; t = t->superClass()) {
-    auto it = classSlots.find(t);
-    if (it != classSlots.end()) return it->second.get();
+    auto it = classSlots_.find(t);
+    if (it != classSlots_.end()) return it->second.get();
   }
-  return registry().global.get();
+  return global_.get();
 }
 
 void StyleProviders::setGlobal(std::shared_ptr<IStyleProvider> provider) {
-  registry().global = std::move(provider);
-}
-IStyleProvider* StyleProviders::global() {
-  return registry().global.get();
+  global_ = std::move(provider);
 }
 
-QColor StyleProviders::modalOverlayColor() {
-  return registry().modalOverlay;
-}
-void StyleProviders::setModalOverlayColor(const QColor& c) {
-  registry().modalOverlay = c;
-}
-QColor StyleProviders::calloutOverlayColor() {
-  return registry().calloutOverlay;
-}
-void StyleProviders::setCalloutOverlayColor(const QColor& c) {
-  registry().calloutOverlay = c;
-}
-int StyleProviders::calloutStagePadding() {
-  return registry().calloutStagePadding;
-}
-void StyleProviders::setCalloutStagePadding(int pixels) {
-  registry().calloutStagePadding = pixels;
-}
-
-void StyleProviders::reset() {
-  registry() = Registry{};
+void StyleProviders::clear() {
+  classSlots_.clear();
+  global_.reset();
+  modalOverlay_ = QColor(0, 0, 0, 204);
+  calloutOverlay_ = QColor(0, 0, 0, 102);
+  calloutStagePadding_ = 0;
 }
 
 }  // namespace abacor::kit

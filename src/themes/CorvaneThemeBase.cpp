@@ -1,7 +1,7 @@
 #include "themes/CorvaneThemeBase.h"
 
-#include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 #include <memory>
 
 #include "kit/Button.h"
@@ -98,19 +98,23 @@ void CorvaneThemeBase::initializeGlobals() {
   // factories only the overlays and the callout padding need values.
   QColor modal = getQColor("modal-overlay");
   modal.setAlphaF(static_cast<float>(getAlpha("modal-overlay-alpha")));
-  kit::StyleProviders::setModalOverlayColor(modal);
+  styleProviders().setModalOverlayColor(modal);
   QColor callout = getQColor("callout-overlay");
   callout.setAlphaF(static_cast<float>(getAlpha("callout-overlay-alpha")));
-  kit::StyleProviders::setCalloutOverlayColor(callout);
-  kit::StyleProviders::setCalloutStagePadding(calloutStagePadding);
+  styleProviders().setCalloutOverlayColor(callout);
+  styleProviders().setCalloutStagePadding(calloutStagePadding);
 }
 
 void CorvaneThemeBase::initializeStage() {
   stageColor_ = getQColor("stage-background");
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
-  QPalette palette = QGuiApplication::palette();
+}
+
+void CorvaneThemeBase::applyStage(QWidget& root) const {
+  QWidget* window = root.window();
+  if (window->palette().color(QPalette::Window) == stageColor_) return;
+  QPalette palette = window->palette();
   palette.setColor(QPalette::Window, stageColor_);
-  QGuiApplication::setPalette(palette);
+  window->setPalette(palette);
 }
 
 QString CorvaneThemeBase::nativePopUpStyleSheet() const {

@@ -89,9 +89,12 @@ class CorvaneThemeBase : public ThemeBase {
   const FontDescription& boldFont() const { return boldFont_; }
   const FontDescription& italicFont() const { return italicFont_; }
 
-  // "stage-background": the stage and the native window (the application palette's window
-  // colour) are filled with it.
+  // "stage-background": the stage and the native window are filled with it.
   QColor stageColor() const { return stageColor_; }
+  // Makes the stage colour the window colour of the root's window (its palette, which the
+  // root's widgets inherit; the application's palette stays as it is). A theme calls it from
+  // the root view's style.
+  void applyStage(QWidget& root) const;
 
   // The two button helpers. Colours of 0 count as not given (the state keeps the "up" look).
   virtual void setColoredButtonStates(kit::Button& button, const StateTextures& textures,
@@ -176,7 +179,7 @@ class CorvaneThemeBase : public ThemeBase {
 template <class T, class Self, class Arg>
 void CorvaneThemeBase::setStyle(void (Self::*function)(Arg&)) {
   auto* self = static_cast<Self*>(this);
-  kit::StyleProviders::forClass<T>().setDefaultStyleFunction([self, function](kit::Control& control) {
+  styleProviders().forClass<T>().setDefaultStyleFunction([self, function](kit::Control& control) {
     if (auto* target = qobject_cast<T*>(&control)) (self->*function)(*target);
   });
 }
@@ -190,7 +193,7 @@ void CorvaneThemeBase::setStyleForName(const char* styleName, void (Self::*funct
 
 template <class T>
 void CorvaneThemeBase::setStyleForName(const char* styleName, std::function<void(T&)> function) {
-  kit::StyleProviders::forClass<T>().setFunctionForStyleName(
+  styleProviders().forClass<T>().setFunctionForStyleName(
       QString::fromUtf8(styleName), [function = std::move(function)](kit::Control& control) {
         if (auto* target = qobject_cast<T*>(&control)) function(*target);
       });

@@ -5,6 +5,10 @@
 #include "themes/ScreenInfo.h"
 #include "utils/EventDispatcher.h"
 
+namespace abacor::kit {
+class StyleProviders;
+}
+
 namespace abacor::themes {
 
 // What the app may ask of a theme. A theme announces "load" when `load` has built it and
@@ -26,6 +30,9 @@ class ITheme : public EventDispatcher {
   // re-derives its sizes and announces "validate" before this returns, so the views re-style
   // in the same frame as the resize. A theme of fixed sizes ignores it.
   virtual void setScreen(const ScreenInfo& screen) { (void)screen; }
+  // The class slots the theme fills when it loads and empties when it is disposed (the theme
+  // manager gives its own before load). A theme given none may keep its own or fill none.
+  virtual void setStyleProviders(kit::StyleProviders& providers) { (void)providers; }
   // Builds the theme; announces "load" when done.
   virtual void load() = 0;
   // Releases the theme's textures and style registrations.

@@ -76,7 +76,7 @@ void ThemeBase::dispose() {
   if (atlas_) atlas_->dispose();
   atlas_.reset();
   textures_.clear();
-  kit::StyleProviders::reset();
+  styleProviders_->clear();
 }
 
 void ThemeBase::invalidate(unsigned flags) {

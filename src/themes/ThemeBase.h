@@ -2,10 +2,12 @@
 
 #include <QColor>
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "kit/StyleProviders.h"
 #include "kit/TextFormat.h"
 #include "kit/Texture.h"
 #include "kit/TextureAtlas.h"
@@ -62,6 +64,9 @@ class ThemeBase : public ITheme {
   void setColorSchemeName(const std::string& name) override;
   void setScreen(const ScreenInfo& screen) override;
   // Fails with "Illegal abstract method call."; a concrete theme provides it.
+  void setStyleProviders(kit::StyleProviders& providers) override { styleProviders_ = &providers; }
+  // Those given, else the theme's own.
+  kit::StyleProviders& styleProviders() const { return *styleProviders_; }
   void load() override;
   void dispose() override;
 
@@ -146,6 +151,9 @@ class ThemeBase : public ITheme {
   void rescaleAssets();
 
   TimerUtil& timers_;
+  // The theme's own providers serve until it is given others (a theme made without a manager).
+  std::unique_ptr<kit::StyleProviders> ownStyleProviders_ = std::make_unique<kit::StyleProviders>();
+  kit::StyleProviders* styleProviders_ = ownStyleProviders_.get();
   ScreenInfo screen_;
   std::string styleName_;
   std::string colorSchemeName_;

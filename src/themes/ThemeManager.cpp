@@ -14,6 +14,7 @@ void ThemeManager::setTheme(std::unique_ptr<ITheme> theme) {
       theme_->addEventListener(ITheme::LOAD, [this](const Event&) { dispatchEvent(ITheme::LOAD); });
   validateListener_ =
       theme_->addEventListener(ITheme::VALIDATE, [this](const Event&) { dispatchEvent(ITheme::VALIDATE); });
+  theme_->setStyleProviders(styleProviders_);
   theme_->load();
 }
 
@@ -23,6 +24,7 @@ void ThemeManager::detach() {
   theme_->removeEventListener(validateListener_);
   theme_->dispose();
   theme_.reset();
+  styleProviders_.clear();
 }
 
 }  // namespace abacor::themes

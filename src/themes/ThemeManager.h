@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kit/StyleProviders.h"
 #include "themes/ITheme.h"
 
 namespace abacor::themes {
@@ -14,13 +15,16 @@ namespace abacor::themes {
 //                                                     // a synchronous theme has announced
 //                                                     // "load" before this returns
 //
-// The app owns its manager and passes it to whoever needs it; there is no shared one.
+// The app owns its manager and passes it to whoever needs it; there is no shared one. The
+// manager owns the style providers its themes fill (each theme gets them before it loads, and
+// they are emptied when it goes), so the root view names them once for its whole tree.
 class ThemeManager : public EventDispatcher {
  public:
   ThemeManager() = default;
   ~ThemeManager() override;
 
   ITheme* theme() const { return theme_.get(); }
+  kit::StyleProviders& styleProviders() { return styleProviders_; }
   // Stops listening to the installed theme and disposes it, then installs, listens to and
   // loads the new one (null leaves no theme).
   void setTheme(std::unique_ptr<ITheme> theme);
@@ -28,6 +32,7 @@ class ThemeManager : public EventDispatcher {
  private:
   void detach();
 
+  kit::StyleProviders styleProviders_;
   std::unique_ptr<ITheme> theme_;
   ListenerId loadListener_ = 0;
   ListenerId validateListener_ = 0;

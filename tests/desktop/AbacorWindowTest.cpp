@@ -17,6 +17,7 @@
 #include "io/support/TempDir.h"
 #include "kit/Alert.h"
 #include "kit/Button.h"
+#include "kit/PopUpManager.h"
 #include "kit/ValidationQueue.h"
 #include "support/LogCapture.h"
 #include "utils/timer/ManualScheduler.h"
@@ -239,6 +240,9 @@ TEST(AbacorWindow, TheDigitPopUpHasAPanelOverWholeKeys) {
     kit::validateNow();
     DigitsPopUp* popUp = window.findChild<DigitsPopUp*>();
     ASSERT_NE(popUp, nullptr);
+    // One of the root view's pop-ups, over the root view.
+    EXPECT_TRUE(window.rootView().popUpController().popUpManager()->isPopUp(popUp));
+    EXPECT_EQ(popUp->parentWidget(), &window.rootView());
     EXPECT_NE(popUp->backgroundSkin(), nullptr);
     auto inWindow = [&](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
     const QRect panel = inWindow(popUp);

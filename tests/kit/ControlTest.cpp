@@ -127,42 +127,48 @@ TEST_F(ControlTest, AControlDestroyedWhileQueuedIsSkipped) {
 
 TEST_F(ControlTest, StyleProviderLookupOwnThenClassThenBaseClassThenGlobal) {
   std::vector<std::string> applied;
-  StyleProviders::forClass<Button>().setDefaultStyleFunction([&](Control&) { applied.push_back("button"); });
-  ToggleButton toggle;  // no slot of its own: its base class's
-  toggle.applyStyles();
+  styles.forClass<Button>().setDefaultStyleFunction([&](Control&) { applied.push_back("button"); });
+  LayoutGroup root;  // names the providers of its tree
+  root.setStyleProviders(&styles);
+  auto* toggle = new ToggleButton;  // no slot of its own: its base class's
+  root.addChild(toggle);
+  EXPECT_EQ(StyleProviders::of(*toggle), &styles);
+  EXPECT_EQ(StyleProviders::of(ToggleButton()), nullptr);  // outside the tree: none
+  toggle->applyStyles();
   EXPECT_EQ(applied, std::vector<std::string>{"button"});
 
-  StyleProviders::forClass<ToggleButton>().setDefaultStyleFunction(
-      [&](Control&) { applied.push_back("toggle"); });
-  toggle.applyStyles();
+  styles.forClass<ToggleButton>().setDefaultStyleFunction([&](Control&) { applied.push_back("toggle"); });
+  toggle->applyStyles();
   EXPECT_EQ(applied.back(), "toggle");
 
   StyleNameFunctionStyleProvider own;
   own.setDefaultStyleFunction([&](Control&) { applied.push_back("own"); });
-  toggle.setStyleProvider(&own);
-  toggle.applyStyles();
+  toggle->setStyleProvider(&own);
+  toggle->applyStyles();
   EXPECT_EQ(applied.back(), "own");
 
-  Control plain;
-  EXPECT_EQ(plain.styleProvider(), nullptr);
+  auto* plain = new Control;
+  root.addChild(plain);
+  EXPECT_EQ(plain->styleProvider(), nullptr);
   auto global = std::make_shared<StyleNameFunctionStyleProvider>();
   global->setDefaultStyleFunction([&](Control&) { applied.push_back("global"); });
-  StyleProviders::setGlobal(global);
-  plain.applyStyles();
+  styles.setGlobal(global);
+  plain->applyStyles();
   EXPECT_EQ(applied.back(), "global");
 
-  StyleProviders::reset();
-  EXPECT_EQ(plain.styleProvider(), nullptr);
+  styles.clear();
+  EXPECT_EQ(plain->styleProvider(), nullptr);
   EXPECT_EQ(Button().styleProvider(), nullptr);
 }
 
 TEST_F(ControlTest, NamedStylesRunInOrderInsteadOfTheClassStyleAndReapplyOnNameChanges) {
   std::vector<std::string> applied;
-  auto& p = StyleProviders::forClass<Button>();
+  auto& p = styles.forClass<Button>();
   p.setDefaultStyleFunction([&](Control&) { applied.push_back("button"); });
   p.setFunctionForStyleName("key-main", [&](Control&) { applied.push_back("key-main"); });
   p.setFunctionForStyleName("font-small", [&](Control&) { applied.push_back("font-small"); });
   Button b;
+  b.setStyleProviders(&styles);
   b.addStyleName("key-main");
   b.addStyleName("unknown");
   b.addStyleName("font-small");
@@ -206,17 +212,18 @@ TEST_F(ControlTest, AChildsNewMeasurementRelaysOutItsParentInTheSamePass) {
 // frame on as after a re-style (children first).
 TEST_F(ControlTest, FirstStylingRunsChildrenBeforeTheirParent) {
   std::vector<std::string> order;
-  StyleProviders::forClass<Label>().setDefaultStyleFunction([&](Control& c) {
+  styles.forClass<Label>().setDefaultStyleFunction([&](Control& c) {
     order.push_back("label");
     static_cast<Label&>(c).setTextFormat(TextFormat("DejaVuSansMono", 13, Qt::black));
   });
-  StyleProviders::forClass<LayoutGroup>().setDefaultStyleFunction([&](Control& c) {
+  styles.forClass<LayoutGroup>().setDefaultStyleFunction([&](Control& c) {
     order.push_back("group");
     for (QWidget* w : static_cast<LayoutGroup&>(c).items()) {
       static_cast<Label*>(w)->setTextFormat(TextFormat("DejaVuSansMono", 10, Qt::red));
     }
   });
   LayoutGroup parent;
+  parent.setStyleProviders(&styles);
   auto* part = new Label("part");
   parent.addChild(part);
   test::showSized(parent, 50, 50);

@@ -14,6 +14,7 @@ class PopUpTest : public test::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
+    root.setStyleProviders(&styles);
     root.setAutoFillBackground(true);
     QPalette p = root.palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -24,14 +25,14 @@ class PopUpTest : public test::UiTest {
     origin->setGeometry(150, 100, 60, 30);
     test::showSized(root, 400, 300);
   }
-  QWidget root;
+  Control root;
   Button* under = nullptr;
   Button* origin = nullptr;
   PopUpManager popUps{&root};
 };
 
 TEST_F(PopUpTest, AModalAlertIsCentredOverAnOverlayAndClosesWithItsButton) {
-  StyleProviders::setModalOverlayColor(QColor(0, 0, 0, 204));
+  styles.setModalOverlayColor(QColor(0, 0, 0, 204));
   QSignalSpy underTapped(under, &Button::triggered);
   Alert* alert = Alert::show(popUps, "Release notes", "Version 0.3.9: faster start.", {"Later", "OK"});
   QSignalSpy closed(alert, &Alert::closed);
@@ -105,7 +106,7 @@ TEST_F(PopUpTest, ACalloutAllowedOnlyBelowItsOriginOpensBelowItEvenWithoutRoom) 
 }
 
 TEST_F(PopUpTest, ACalloutFollowsItsOriginAndKeepsTheStagePadding) {
-  StyleProviders::setCalloutStagePadding(4);
+  styles.setCalloutStagePadding(4);
   auto* callout = TextCallout::show(popUps, "Math error", origin, CALLOUT_BOTTOM);
   validateNow();
   int gapBelowOrigin = callout->geometry().top() - (origin->geometry().bottom() + 1);

@@ -29,11 +29,7 @@ class CorvaneThemeBaseTest : public testing::Test {
   ManualScheduler scheduler;
   TimerUtil timers{scheduler};
 
-  void SetUp() override { kit::StyleProviders::reset(); }
-  void TearDown() override {
-    kit::StyleProviders::reset();
-    kit::SkinPixmapCache::shared().clear();
-  }
+  void TearDown() override { kit::SkinPixmapCache::shared().clear(); }
 
   static void show(QWidget& w, int width, int height) {
     w.resize(width, height);
@@ -72,6 +68,7 @@ TEST_F(CorvaneThemeBaseTest, ButtonStatesAreTheWhiteTextureTintedByTheScheme) {
   CorvaneTestTheme theme(timers, ScreenInfo{}, "solarized-dark");
   theme.load();
   kit::Button button("7");
+  button.setStyleProviders(&theme.styleProviders());
   show(button, 80, 60);
   EXPECT_EQ(skinPixel(button), QColor(0x07, 0x36, 0x42));
   QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, {40, 30});
@@ -93,10 +90,10 @@ TEST_F(CorvaneThemeBaseTest, ADownColourOfZeroLeavesThePressedStateInTheUpColour
   dark.load();
   std::string scheme(*EmbeddedResources::get("themes/corvane/colorSchemes/solarized-dark.json"));
   scheme.replace(scheme.find("\"0x839496\""), 10, "\"0x000000\"");  // "button-states" down
-  kit::StyleProviders::reset();
   CorvaneTestTheme theme(timers, ScreenInfo{}, "custom", scheme);
   theme.load();
   kit::Button button("7");
+  button.setStyleProviders(&theme.styleProviders());
   show(button, 80, 60);
   QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, {40, 30});
   kit::validateNow();
@@ -109,6 +106,7 @@ TEST_F(CorvaneThemeBaseTest, ToggleButtonsUseTheSelectedTextColour) {
   CorvaneTestTheme theme(timers, ScreenInfo{}, "solarized-dark");
   theme.load();
   kit::ToggleButton toggle("hyp");
+  toggle.setStyleProviders(&theme.styleProviders());
   show(toggle, 80, 60);
   EXPECT_EQ(toggle.fontStylesFor(kit::ControlState::UpSelected).color, QColor(0x2a, 0xa1, 0x98));
   EXPECT_EQ(toggle.fontStylesFor(kit::ControlState::Up).color, QColor(0xee, 0xe8, 0xd5));
@@ -124,10 +122,10 @@ TEST_F(CorvaneThemeBaseTest, SliderTrackTexturesFollowTheSchemeName) {
               {"sepia", "button-white", "button-white"}};
   const std::string lightScheme(*EmbeddedResources::get("themes/corvane/colorSchemes/solarized-light.json"));
   for (const Row& r : rows) {
-    kit::StyleProviders::reset();
     CorvaneTestTheme theme(timers, ScreenInfo{}, r.scheme, lightScheme);
     theme.load();
     kit::Slider slider;
+    slider.setStyleProviders(&theme.styleProviders());
     slider.setDirection(Qt::Horizontal);
     show(slider, 200, 40);
     for (kit::Button* track : {slider.minimumTrack(), slider.maximumTrack()}) {
@@ -144,8 +142,11 @@ TEST_F(CorvaneThemeBaseTest, SchemeSwitchRestylesTheTreeInOneValidation) {
   CorvaneTestTheme theme(timers, ScreenInfo{}, "solarized-dark");
   theme.load();
   EXPECT_EQ(theme.stageColor(), QColor(0x00, 0x2b, 0x36));
-  EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), QColor(0x00, 0x2b, 0x36));
+  const QColor applicationWindow = QGuiApplication::palette().color(QPalette::Window);
   kit::LayoutGroup root;
+  root.setStyleProviders(&theme.styleProviders());
+  theme.applyStage(root);
+  EXPECT_EQ(root.palette().color(QPalette::Window), QColor(0x00, 0x2b, 0x36));
   auto* label = new kit::Label("1.5");
   auto* button = new kit::Button("=");
   root.addChild(label);
@@ -159,6 +160,7 @@ TEST_F(CorvaneThemeBaseTest, SchemeSwitchRestylesTheTreeInOneValidation) {
   int validates = 0;
   theme.addEventListener(ITheme::VALIDATE, [&](const Event&) {
     ++validates;
+    theme.applyStage(root);
     applyStylesToTree(root);
   });
   theme.setColorSchemeName("solarized-light");
@@ -167,18 +169,23 @@ TEST_F(CorvaneThemeBaseTest, SchemeSwitchRestylesTheTreeInOneValidation) {
   kit::validateNow();
   EXPECT_EQ(validates, 1);
   EXPECT_EQ(theme.stageColor(), QColor(0xfd, 0xf6, 0xe3));
-  EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), QColor(0xfd, 0xf6, 0xe3));
+  EXPECT_EQ(root.palette().color(QPalette::Window), QColor(0xfd, 0xf6, 0xe3));
+  EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0xfd, 0xf6, 0xe3));
+  // The application's palette is no theme's.
+  EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), applicationWindow);
   EXPECT_EQ(skinPixel(*button), QColor(0xee, 0xe8, 0xd5));
   EXPECT_EQ(label->textFormat().color, QColor(0x07, 0x36, 0x42));
 }
 
 TEST_F(CorvaneThemeBaseTest, ApplyStylesToTreeStylesChildrenBeforeTheirParent) {
   std::vector<QString> order;
-  kit::StyleProviders::forClass<kit::LayoutGroup>().setDefaultStyleFunction(
+  kit::StyleProviders styles;
+  styles.forClass<kit::LayoutGroup>().setDefaultStyleFunction(
       [&](kit::Control& c) { order.push_back(c.objectName()); });
-  kit::StyleProviders::forClass<kit::Label>().setDefaultStyleFunction(
+  styles.forClass<kit::Label>().setDefaultStyleFunction(
       [&](kit::Control& c) { order.push_back(c.objectName()); });
   kit::LayoutGroup root;
+  root.setStyleProviders(&styles);
   root.setObjectName("root");
   auto* group = new kit::LayoutGroup;
   group->setObjectName("group");

@@ -37,6 +37,8 @@ Main::Main(IScheduler& scheduler, std::shared_ptr<IStorageService> storage, QWid
     : kit::LayoutGroup(parent), timers_(scheduler), session_(std::move(storage), frontEnd(scheduler)) {
   setAttribute(Qt::WA_TransparentForMouseEvents, true);
   setFocusPolicy(Qt::StrongFocus);
+  // Every control of the tree, the pop-ups among them, takes its look from the current theme.
+  setStyleProviders(&themeManager_.styleProviders());
   session_.keepSession();
   popUpController_->setRoot(this);
   // Until the theme's look for the main view replaces it: the display at its own height over
@@ -116,6 +118,7 @@ void Main::createViews() {
   display_ = new Display(model, viewModel, &session_.settingsModel(), *displayController_, *popUpController_);
   addChild(display_);
   keypad_ = new Keypad(session_.keypad());
+  keypad_->setPopUpManager(popUpController_->popUpManager());
   kit::LayoutData fill;
   fill.percentHeight = 100;
   keypad_->setLayoutData(fill);

@@ -34,19 +34,18 @@ namespace abacor::test {
 
 // The look the views need to be usable in tests without the calculator theme: the app's font
 // on labels, cells and keys, and the caret's two texts.
-inline void installTestLook() {
-  using kit::StyleProviders;
-  auto& labels = StyleProviders::forClass<kit::Label>();
+inline void installTestLook(kit::StyleProviders& styles) {
+  auto& labels = styles.forClass<kit::Label>();
   labels.setDefaultStyleFunction([](kit::Control& c) {
     static_cast<kit::Label&>(c).setTextFormat(
         kit::TextFormat(kit::FontLibrary::FAMILY, 16, QColor(0x586e75)));
   });
-  auto& cells = StyleProviders::forClass<FormulaRenderer>();
+  auto& cells = styles.forClass<FormulaRenderer>();
   cells.setDefaultStyleFunction([](kit::Control& c) {
     static_cast<FormulaRenderer&>(c).setCellTextFormat(
         QString(), kit::TextFormat(kit::FontLibrary::FAMILY, 20, QColor(0x268bd2)));
   });
-  auto& caret = StyleProviders::forClass<Caret>();
+  auto& caret = styles.forClass<Caret>();
   caret.setDefaultStyleFunction([](kit::Control& c) {
     static_cast<kit::Label&>(c).setTextFormat(
         kit::TextFormat(kit::FontLibrary::FAMILY, 20, QColor(0xdc322f)));
@@ -68,7 +67,7 @@ inline void installTestLook() {
   labels.setFunctionForStyleName(ResultDisplay::CHILD_STYLE_NAME_RESULT_DISPLAY_DIGITS_LABEL, sized(36));
   labels.setFunctionForStyleName(ResultDisplay::CHILD_STYLE_NAME_RESULT_DISPLAY_EXPONENT_LABEL, sized(22));
   labels.setFunctionForStyleName(ResultDisplay::CHILD_STYLE_NAME_RESULT_DISPLAY_X10_LABEL, sized(16));
-  auto& buttons = StyleProviders::forClass<kit::Button>();
+  auto& buttons = styles.forClass<kit::Button>();
   buttons.setDefaultStyleFunction([](kit::Control& c) {
     auto& b = static_cast<kit::Button&>(c);
     b.setFontStyles(kit::TextFormat(kit::FontLibrary::FAMILY, 14, QColor(0x073642)));
@@ -102,7 +101,7 @@ class CalculatorViewTest : public kit::test::UiTest {
 
   void SetUp() override {
     kit::test::UiTest::SetUp();
-    installTestLook();
+    installTestLook(styles);
   }
   void TearDown() override {
     window.reset();
@@ -121,6 +120,7 @@ class CalculatorViewTest : public kit::test::UiTest {
     if (showReleaseNotes) releaseNotes.target = popUps.get();
     displayController = std::make_unique<DisplayController>(session->model(), session->viewModel());
     window = std::make_unique<kit::LayoutGroup>();
+    window->setStyleProviders(&styles);
     auto column = std::make_shared<kit::VerticalLayout>();
     column->setHorizontalAlign(kit::HorizontalAlign::Justify);
     column->setGap(8);
@@ -132,6 +132,7 @@ class CalculatorViewTest : public kit::test::UiTest {
     window->addChild(display);
     ASSERT_TRUE(session->start());
     keypad = new Keypad(session->keypad());
+    keypad->setPopUpManager(popUps->popUpManager());
     window->addChild(keypad);
     kit::test::showSized(*window, width, height);
   }

@@ -141,6 +141,7 @@ TEST_F(FormulaEditorTest, ATapInTheSameBatchAsTheKeysReadsTheNewFormula) {
 TEST_F(FormulaEditorTest, EditsAnywhereLeaveTheRowAsAFreshRowShowsIt) {
   open();
   FormulaRenderer fresh;
+  fresh.setStyleProviders(&styles);
   auto expectSameRow = [&](const std::string& step) {
     fresh.setData(&session->model().tokens());
     fresh.layoutCells();

@@ -21,8 +21,9 @@ class FormulaRendererTest : public kit::test::UiTest {
 
   void SetUp() override {
     kit::test::UiTest::SetUp();
-    installTestLook();
+    installTestLook(styles);
     window = std::make_unique<kit::LayoutGroup>();
+    window->setStyleProviders(&styles);
     row = new FormulaRenderer();
     window->addChild(row);
     kit::test::showSized(*window, 600, 80);

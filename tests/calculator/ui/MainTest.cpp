@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <QToolTip>
 
 #include "calculator/data/constants/DisplayState.h"
 #include "calculator/keypad/KeyActionTable.h"
 #include "calculator/keypad/KeyActionWords.h"
 #include "calculator/keypad/KeypadState.h"
+#include "calculator/ui/FormulaClipboard.h"
 #include "calculator/ui/Main.h"
 #include "calculator/ui/controls/Caret.h"
 #include "calculator/ui/controls/Display.h"
@@ -23,6 +27,7 @@
 #include "kit/ValidationQueue.h"
 #include "support/LogCapture.h"
 #include "support/ui/UiTest.h"
+#include "themes/CorvaneThemeBase.h"
 #include "themes/ITheme.h"
 #include "utils/timer/ManualScheduler.h"
 
@@ -75,8 +80,8 @@ TEST_F(MainTest, StartMakesTheDisplayThenTheKeypadOnceAndLoadsTheState) {
 TEST_F(MainTest, EveryValidateOfTheThemeRestylesTheWholeTree) {
   auto main = shown();
   int styled = 0;
-  kit::StyleProviders::forClass<kit::Label>().setFunctionForStyleName("restyle-probe",
-                                                                      [&](kit::Control&) { ++styled; });
+  main->themeManager().styleProviders().forClass<kit::Label>().setFunctionForStyleName(
+      "restyle-probe", [&](kit::Control&) { ++styled; });
   auto* probe = new kit::Label(main->keypad());
   probe->addStyleName("restyle-probe");
   kit::validateNow();
@@ -85,6 +90,31 @@ TEST_F(MainTest, EveryValidateOfTheThemeRestylesTheWholeTree) {
   EXPECT_EQ(styled, before + 1);
   main->themeManager().dispatchEvent(themes::ITheme::VALIDATE);
   EXPECT_EQ(styled, before + 2);
+}
+
+// The scheme's colours belong to the window, not to the application; the platform's own
+// tooltips and context menus, which draw no skins, still wear the scheme's colours and font.
+TEST_F(MainTest, TheSchemeColoursTheWindowAndItsTooltipsAndMenusNotTheApplication) {
+  const QColor applicationWindow = QGuiApplication::palette().color(QPalette::Window);
+  auto main = shown();
+  const QColor stage(0x00, 0x2b, 0x36), text(0xee, 0xe8, 0xd5), list(0x07, 0x36, 0x42);  // solarized dark
+  EXPECT_EQ(main->window()->palette().color(QPalette::Window), stage);
+  EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), applicationWindow);
+
+  std::unique_ptr<QMenu> menu(main->clipboard()->createMenu(main->display()));
+  menu->ensurePolished();
+  QToolTip::showText(main->mapToGlobal(QPoint(40, 40)), QStringLiteral("Type formula…"), main->keypad());
+  QWidget* tip = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+  ASSERT_NE(tip, nullptr);
+  for (QWidget* w : std::initializer_list<QWidget*>{menu.get(), tip}) {
+    EXPECT_EQ(w->palette().color(w->foregroundRole()), text) << w->metaObject()->className();
+    EXPECT_EQ(w->palette().color(w->backgroundRole()), list) << w->metaObject()->className();
+    EXPECT_EQ(w->font().family(), QString::fromLatin1(themes::CorvaneThemeBase::FONT_NAME));
+  }
+  EXPECT_EQ(tip->font().pixelSize(), menu->font().pixelSize());
+  QToolTip::hideText();
 }
 
 TEST_F(MainTest, ReleaseNotesAppearOnceAndClosingThemSavesTheState) {

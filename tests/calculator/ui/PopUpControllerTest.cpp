@@ -178,12 +178,14 @@ TEST_F(PopUpControllerTest, ALongPressOnSciOpensTheSliderThatSetsTheDigitsAtOnce
   EXPECT_EQ(display->resultDisplay()->digitsLabel()->text(), "6.666667");
 }
 
-TEST_F(PopUpControllerTest, TheWindowsPopUpManagerClosesTheDigitsPopUpOnAPressOutsideIt) {
+TEST_F(PopUpControllerTest, TheDigitsPopUpIsAPopUpOfTheManagerAndClosesOnAPressOutsideIt) {
   open();
   longPress("rdfSci");
   DigitsPopUp* popUp = keypad->digitsPopUp();
   ASSERT_NE(popUp, nullptr);
-  kit::PopUpManager* manager = kit::PopUpManager::of(popUp->parentWidget());
+  kit::PopUpManager* manager = popUps->popUpManager();
+  EXPECT_TRUE(manager->isPopUp(popUp));
+  EXPECT_FALSE(manager->hasModalPopUp());
   QSignalSpy told(manager, &kit::PopUpManager::touchedOutside);
   kit::test::tap(popUp->label());  // inside: stays
   EXPECT_EQ(told.count(), 0);
@@ -193,6 +195,7 @@ TEST_F(PopUpControllerTest, TheWindowsPopUpManagerClosesTheDigitsPopUpOnAPressOu
   ASSERT_GE(told.count(), 1);
   EXPECT_EQ(told[0][0].value<QWidget*>(), popUp);
   EXPECT_EQ(keypad->digitsPopUp(), nullptr);
+  EXPECT_EQ(manager->popUpCount(), 0);
 }
 
 TEST_F(PopUpControllerTest, ALongPressOnNr2OpensNothing) {

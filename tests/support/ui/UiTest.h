@@ -14,14 +14,13 @@
 
 namespace abacor::kit::test {
 
-// A fixture for UI tests: no style registrations before or after the test.
+// A fixture for UI tests: style providers of the test's own, which its windows name
+// (Control::setStyleProviders); no tinted pixmaps are left for the next test.
 class UiTest : public ::testing::Test {
  protected:
-  void SetUp() override { StyleProviders::reset(); }
-  void TearDown() override {
-    StyleProviders::reset();
-    SkinPixmapCache::shared().clear();
-  }
+  StyleProviders styles;
+
+  void TearDown() override { SkinPixmapCache::shared().clear(); }
 };
 
 // Shows a top-level widget at a size, waits until it is exposed and runs the validation pass.

@@ -8,6 +8,7 @@
 #include "calculator/ui/popups/DigitsPopUp.h"
 #include "kit/Button.h"
 #include "kit/LinearLayout.h"
+#include "kit/PopUpManager.h"
 #include "kit/Radio.h"
 #include "kit/ToggleButton.h"
 #include "kit/ToggleGroup.h"
@@ -200,8 +201,13 @@ void Keypad::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void Keypad::setPopUpManager(kit::PopUpManager* popUps) {
+  popUps_ = popUps;
+}
+
 void Keypad::openDigitsPopUp(kit::Button* key, const KeypadState::DigitsPopup& popup) {
-  digitsPopUp_ = DigitsPopUp::open(state_, key, popup, scale_);
+  kit::PopUpManager* popUps = popUps_ ? popUps_.data() : kit::PopUpManager::of(key->window());
+  digitsPopUp_ = DigitsPopUp::open(state_, key, popup, scale_, *popUps);
 }
 
 }  // namespace abacor

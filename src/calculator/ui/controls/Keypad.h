@@ -24,6 +24,7 @@ class ViewModel;
 
 namespace kit {
 class Button;
+class PopUpManager;
 class ToggleGroup;
 }  // namespace kit
 
@@ -73,6 +74,8 @@ class Keypad : public kit::LayoutGroup {
   void setScale(double scale) { scale_ = scale; }
   // The colour scheme the settings hold, which the colour-scheme key's words name.
   void setColorSchemeName(std::string name);
+  // The pop-up manager the digit-count pop-up opens in (unset: that of the keypad's window).
+  void setPopUpManager(kit::PopUpManager* popUps);
 
  protected:
   void initialize() override;
@@ -106,6 +109,7 @@ class Keypad : public kit::LayoutGroup {
   std::unordered_map<std::string_view, std::string> describedLabels_;
   std::string colorSchemeName_;
   QPointer<DigitsPopUp> digitsPopUp_;
+  QPointer<kit::PopUpManager> popUps_;
   double scale_ = 125.0 / 264.0;
 };
 

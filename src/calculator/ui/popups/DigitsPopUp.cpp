@@ -13,18 +13,18 @@
 namespace abacor {
 
 DigitsPopUp* DigitsPopUp::open(KeypadState& state, kit::Button* key, const KeypadState::DigitsPopup& popup,
-                               double scale) {
-  auto* popUp = new DigitsPopUp(state, key, popup, scale, key->window());
-  popUp->show();
-  popUp->raise();
+                               double scale, kit::PopUpManager& popUps) {
+  auto* popUp = new DigitsPopUp(state, key, popup, scale, popUps);
+  popUps.addPopUp(popUp, /*modal=*/false, /*centered=*/false);
+  popUps.watchTouchesOutside(popUp);
   popUp->validate();
   popUp->place();
   return popUp;
 }
 
 DigitsPopUp::DigitsPopUp(KeypadState& state, kit::Button* key, const KeypadState::DigitsPopup& popup,
-                         double scale, QWidget* root)
-    : kit::LayoutGroup(root), state_(state), key_(key) {
+                         double scale, kit::PopUpManager& popUps)
+    : kit::LayoutGroup(popUps.root()), state_(state), key_(key), popUps_(&popUps) {
   addStyleName(QString::fromLatin1(STYLE_NAME));
   auto layout = std::make_shared<kit::VerticalLayout>();
   layout->setHorizontalAlign(kit::HorizontalAlign::Center);
@@ -52,9 +52,7 @@ DigitsPopUp::DigitsPopUp(KeypadState& state, kit::Button* key, const KeypadState
                                            [self = QPointer<DigitsPopUp>(this)](const Event&) {
                                              if (self) self->close();
                                            });
-  popUps_ = kit::PopUpManager::of(root);
-  popUps_->watchTouchesOutside(this);
-  connect(popUps_, &kit::PopUpManager::touchedOutside, this, [this](QWidget* popUp, QEvent::Type type) {
+  connect(&popUps, &kit::PopUpManager::touchedOutside, this, [this](QWidget* popUp, QEvent::Type type) {
     if (popUp == this && type == QEvent::MouseButtonPress && isVisible()) close();
   });
 }
@@ -64,8 +62,12 @@ void DigitsPopUp::close() {
   state_.removeEventListener(closeListener_);
   closeListener_ = 0;
   state_.closeDigitsPopUp();
-  hide();
-  deleteLater();
+  if (popUps_) {
+    popUps_->removePopUp(this, /*dispose=*/true);
+  } else {
+    hide();
+    deleteLater();
+  }
 }
 
 void DigitsPopUp::draw() {

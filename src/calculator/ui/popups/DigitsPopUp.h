@@ -18,9 +18,10 @@ class Slider;
 // vertical slider of step 1 on a panel (the theme's look for STYLE_NAME) over the key column
 // left of the key, covering whole keys of it and no part of a label. Each move of the slider
 // sets the digits of the current format through KeypadState (which re-applies the format, so
-// the result display changes at once) and shows the new count. A touch anywhere outside the
-// pop-up closes it; so do the next long press and a change of the display format by any
-// other route (KeypadState's "digitsPopUpClose").
+// the result display changes at once) and shows the new count. It is one of the pop-up
+// manager's pop-ups (not modal; it places itself). A touch anywhere outside the pop-up closes
+// it; so do the next long press and a change of the display format by any other route
+// (KeypadState's "digitsPopUpClose").
 class DigitsPopUp : public kit::LayoutGroup {
   Q_OBJECT
 
@@ -31,9 +32,9 @@ class DigitsPopUp : public kit::LayoutGroup {
   // The slider's height at the design density; the theme's scale makes it 142 px at 125 dpi.
   static constexpr double SLIDER_DESIGN_HEIGHT = 300;
 
-  // Opens the pop-up over the key's window, left of the key.
+  // Opens the pop-up in the manager's root, left of the key.
   static DigitsPopUp* open(KeypadState& state, kit::Button* key, const KeypadState::DigitsPopup& popup,
-                           double scale);
+                           double scale, kit::PopUpManager& popUps);
 
   kit::Label* label() const { return label_; }
   kit::Slider* slider() const { return slider_; }
@@ -44,14 +45,14 @@ class DigitsPopUp : public kit::LayoutGroup {
 
  private:
   DigitsPopUp(KeypadState& state, kit::Button* key, const KeypadState::DigitsPopup& popup, double scale,
-              QWidget* root);
+              kit::PopUpManager& popUps);
   void place();
   QRectF panelRect(const QRect& keyRect, QSizeF size) const;
 
   KeypadState& state_;
   ListenerId closeListener_ = 0;
   QPointer<kit::Button> key_;
-  // Tells the pop-up of touches outside it.
+  // Holds the pop-up and tells it of touches outside it.
   QPointer<kit::PopUpManager> popUps_;
   kit::Label* label_;
   kit::Slider* slider_;

@@ -24,7 +24,8 @@ constexpr double FIELD_TEXT_MARGIN = 2;
 FormulaLine* FormulaLine::open(kit::PopUpManager& popUps, QWidget& anchor, Insert insert) {
   auto* line = new FormulaLine(popUps, anchor, std::move(insert));
   // A lighter veil than an alert's: the formula row stays in view around the field.
-  popUps.addPopUp(line, /*modal=*/true, /*centered=*/false, kit::StyleProviders::calloutOverlayColor());
+  popUps.addPopUp(line, /*modal=*/true, /*centered=*/false,
+                  kit::StyleProviders::orDefaults(*popUps.root()).calloutOverlayColor());
   line->validate();
   return line;
 }

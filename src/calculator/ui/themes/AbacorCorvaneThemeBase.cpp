@@ -154,6 +154,7 @@ void AbacorCorvaneThemeBase::setMainViewStyles(kit::LayoutGroup& main) {
   // Setting a style sheet re-polishes the whole tree, so only a changed one is set.
   const QString sheet = nativePopUpStyleSheet();
   if (main.styleSheet() != sheet) main.setStyleSheet(sheet);
+  applyStage(main);
 }
 
 void AbacorCorvaneThemeBase::setKeypadGridStyles(kit::LayoutGroup& grid) {

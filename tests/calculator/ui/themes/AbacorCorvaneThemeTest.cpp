@@ -33,11 +33,7 @@ class AbacorCorvaneThemeTest : public testing::Test {
   TimerUtil timers{scheduler};
   LogCapture log{{LogLevel::ERR}};
 
-  void SetUp() override { kit::StyleProviders::reset(); }
-  void TearDown() override {
-    kit::StyleProviders::reset();
-    kit::SkinPixmapCache::shared().clear();
-  }
+  void TearDown() override { kit::SkinPixmapCache::shared().clear(); }
   std::unique_ptr<AbacorCorvaneTheme> loaded(const std::string& style, const std::string& scheme) {
     auto theme = std::make_unique<AbacorCorvaneTheme>(timers, themes::ScreenInfo{}, style, scheme);
     theme->load();
@@ -96,6 +92,7 @@ TEST_F(AbacorCorvaneThemeTest, ABiggerWindowRestylesAtOnceWithKeysTextAndSkinsSc
   const int grid = theme->gridSize, font = theme->extraLargeFontSize;
   const QRectF slices = *theme->getTexture("button-white")->scale9Grid();
   kit::Button key("7");
+  key.setStyleProviders(&theme->styleProviders());
   key.addStyleName(Base::KEYPAD_MAIN_BUTTON);
   show(key, 90, 90);
   EXPECT_EQ(key.fontStylesFor(kit::ControlState::Up).font.pixelSize(), font);
@@ -124,6 +121,7 @@ TEST_F(AbacorCorvaneThemeTest, ABiggerWindowRestylesAtOnceWithKeysTextAndSkinsSc
 TEST_F(AbacorCorvaneThemeTest, TheMainGridIsSlightlyTallerThanTheFunctionGrid) {
   auto theme = loaded("rounded", "solarized-dark");
   kit::LayoutGroup keypad;
+  keypad.setStyleProviders(&theme->styleProviders());
   auto column = std::make_shared<kit::VerticalLayout>();
   column->setHorizontalAlign(kit::HorizontalAlign::Justify);
   column->setGap(theme->keypadMainFunSpacing);
@@ -156,6 +154,7 @@ TEST_F(AbacorCorvaneThemeTest, TheMainGridIsSlightlyTallerThanTheFunctionGrid) {
 TEST_F(AbacorCorvaneThemeTest, SchemeToggleTurnsFunctionKeysToLightTexturesAndMainKeysToLightTints) {
   auto theme = loaded("rounded", "solarized-dark");
   kit::LayoutGroup row;
+  row.setStyleProviders(&theme->styleProviders());
   row.addStyleName(Base::KEYPAD_MAIN_ROW);
   auto* fun = new kit::Button("sin");
   fun->addStyleName(Base::KEYPAD_FUN_BUTTON);
@@ -193,6 +192,7 @@ TEST_F(AbacorCorvaneThemeTest, SchemeToggleTurnsFunctionKeysToLightTexturesAndMa
 TEST_F(AbacorCorvaneThemeTest, ASmallerFontKeyKeepsItsKindsSkinAndColours) {
   auto theme = loaded("rounded", "solarized-dark");
   kit::Button key("sin⁻¹");
+  key.setStyleProviders(&theme->styleProviders());
   key.addStyleName(Base::KEYPAD_FUN_BUTTON);
   key.addStyleName(Base::KEYPAD_SMALLER_FONT_BUTTON);
   show(key, 80, 60);
@@ -220,6 +220,7 @@ TEST_F(AbacorCorvaneThemeTest, TokenCellsAndTheCaretTakeTheirLookFromTheirStyleN
               {Cell::SYNTAX_STYLE_NAME_MISMATCHED_BRACKET, QColor(0x26, 0x8b, 0xd2), false, true},
               {Cell::SYNTAX_STYLE_NAME_NUMBER, QColor(0x2a, 0xa1, 0x98), false, false}};
   FormulaRenderer row;
+  row.setStyleProviders(&theme->styleProviders());
   show(row, 40, 40);
   EXPECT_EQ(row.cellPadding().top, theme->formulaTokenRendererPadding);
   EXPECT_EQ(row.cellPadding().bottom, theme->formulaTokenRendererPadding);
@@ -231,6 +232,7 @@ TEST_F(AbacorCorvaneThemeTest, TokenCellsAndTheCaretTakeTheirLookFromTheirStyleN
     EXPECT_EQ(f.font.pixelSize(), theme->largeFontSize);
   }
   Caret caret;
+  caret.setStyleProviders(&theme->styleProviders());
   show(caret, 20, 40);
   EXPECT_EQ(caret.text(), QString::fromUtf8("\u258F"));
   EXPECT_EQ(caret.textFormat().color, QColor(0xee, 0xe8, 0xd5));
@@ -243,7 +245,8 @@ TEST_F(AbacorCorvaneThemeTest, TokenCellsAndTheCaretTakeTheirLookFromTheirStyleN
 
 TEST_F(AbacorCorvaneThemeTest, TheErrorCalloutOpensBelowItsTokenOnlyAndStaysOpenOnTapsElsewhere) {
   auto theme = loaded("rounded", "solarized-dark");
-  QWidget root;
+  kit::Control root;
+  root.setStyleProviders(&theme->styleProviders());
   kit::PopUpManager popUps(&root);
   // A token near the bottom: there is more room above it, yet the callout goes below.
   auto* token = new kit::Button("2", &root);
@@ -269,7 +272,8 @@ TEST_F(AbacorCorvaneThemeTest, TheErrorCalloutOpensBelowItsTokenOnlyAndStaysOpen
 
 TEST_F(AbacorCorvaneThemeTest, TheReleaseNotesAlertFitsASmallWindow) {
   auto theme = loaded("rounded", "solarized-dark");
-  QWidget root;
+  kit::Control root;
+  root.setStyleProviders(&theme->styleProviders());
   kit::PopUpManager popUps(&root);
   show(root, 200, 150);  // smaller than popUpFillSize (261)
   auto* alert = new kit::Alert;
