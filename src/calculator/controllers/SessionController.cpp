@@ -31,6 +31,8 @@ SessionController::Found SessionController::load() {
       },
       "session record"));
   error_ = slot_.error();
+  // What a newer format holds beyond this one's fields would be lost at the next save.
+  if (record && record->formatVersion > SessionRecord::FORMAT_VERSION) slot_.keepStoredRecordAside();
   if (record) {
     for (const std::string& line : converter_.restore(*record)) Logger::warn(this, "Session:", line);
   } else if (found != Found::NOTHING) {

@@ -17,8 +17,10 @@ class ViewModel;
 
 // Keeps the session (SessionRecord: memory, variables, history, modes) in the slot "session"
 // of the storage service, beside "settings", "state" and "window" and in the same form
-// (LZMA-compressed UTF-8 JSON text, written atomically; an unreadable file is kept aside as
-// "session.slot.damaged" at the next write and the session starts afresh).
+// (LZMA-compressed UTF-8 JSON text, written atomically). A damaged file, or one that holds no
+// session of this format (not a session record; a newer format, read as far as it goes), is
+// kept aside as "session.slot.damaged" at the next write; the session then starts afresh, or
+// from what was read.
 //
 //   load:  reads the slot and restores what reads into the models (see SessionConverter);
 //          what did not read is logged, one warning each. From then on every change that

@@ -27,7 +27,10 @@ TextSlot::Found TextSlot::load(const std::function<bool(const std::string&)>& re
       return;
     }
     found = data->is_string() && read(data->get<std::string>()) ? Found::RECORD : Found::FOREIGN;
-    if (found == Found::FOREIGN) error_ = "not a " + what;
+    if (found != Found::FOREIGN) return;
+    error_ = "not a " + what;
+    // Another version's record, or something written by hand: all there is of it.
+    storage_.keepStoredDataAside();
   });
   auto onError = storage_.addEventListener(CorvaneEventType::LOAD_ERROR, [&](const Event&) {
     found = Found::DAMAGED;

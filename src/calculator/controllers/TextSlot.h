@@ -16,8 +16,11 @@ namespace abacor {
 //         tells whether it was one. NOTHING when the slot holds nothing, RECORD when read
 //         took it, DAMAGED with error() set when the slot file cannot be read, FOREIGN with
 //         error() "not a <what>" when it holds something else (a later version's record,
-//         anything that is no text). The file is never touched by reading.
+//         anything that is no text), which the next save keeps aside before it writes. The
+//         file is never touched by reading.
 //   save: writes the text; false with error() set when it was not written.
+//   keepStoredRecordAside: the record was read but is not all this program keeps of it (a
+//         newer format read as far as it goes): the next save keeps it aside as well.
 class TextSlot {
  public:
   enum class Found { NOTHING, RECORD, DAMAGED, FOREIGN };
@@ -27,6 +30,7 @@ class TextSlot {
 
   Found load(const std::function<bool(const std::string& text)>& read, const std::string& what);
   bool save(const std::string& text);
+  void keepStoredRecordAside() { storage_.keepStoredDataAside(); }
 
   // Why the last load or save failed.
   const std::string& error() const { return error_; }

@@ -223,6 +223,36 @@ TEST_F(SessionTest, aDamagedSlotIsKeptAsideAndTheSessionStartsAfresh) {
   EXPECT_EQ(next.session.model().memoryVariable(), 6);
 }
 
+// A sound slot file whose text is no session of this format is all there is of what another
+// version (or a hand) wrote: the next write keeps it aside first.
+TEST_F(SessionTest, aSlotThatHoldsNoSessionOfThisFormatIsKeptAsideAtTheNextWrite) {
+  struct Case {
+    const char* what;
+    std::string text;
+    double memory;
+  } cases[] = {
+      {"not JSON", "memory=4", 0},
+      {"not an object", "[4]", 0},
+      {"nested deeper than any record", std::string(300000, '[') + std::string(300000, ']'), 0},
+      {"a newer format", R"({"formatVersion": 2, "memory": {"kind": "real", "value": 9}, "graphs": []})", 9},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string file = dir.file("session.slot");
+    const std::string stored = SlotFiles::fileBytes(SlotFiles::compressedTextRecord(c.text));
+    TempDir::write(file, stored);
+    {
+      SessionRun run(std::make_shared<FileStorageService>(dir.path()));
+      EXPECT_EQ(run.session.model().memoryVariable(), c.memory) << c.what;
+      EXPECT_EQ(TempDir::read(file), stored) << c.what << ": reading changes nothing";
+      run.session.typeText("6<Ctrl+S>");
+    }
+    EXPECT_EQ(TempDir::read(file + ".damaged"), stored) << c.what;
+    SessionRun next(std::make_shared<FileStorageService>(dir.path()));
+    EXPECT_EQ(next.session.model().memoryVariable(), 6) << c.what;
+  }
+}
+
 TEST_F(SessionTest, aNewerFormatIsReadAsFarAsItGoes) {
   auto storage = std::make_shared<MemoryStorageService>();
   storeText(storage, R"({"formatVersion": 2, "memory": {"kind": "real", "value": 9}, "angleUnit": "GRAD",

@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "utils/BoundedJson.h"
+
 namespace abacor {
 
 namespace {
@@ -224,8 +226,13 @@ std::string SessionRecord::toText() const {
 }
 
 std::optional<SessionRecord> SessionRecord::fromText(std::string_view text) {
-  json object = json::parse(text, nullptr, false);
-  if (object.is_discarded() || !object.is_object()) return std::nullopt;
+  json object;
+  try {
+    object = BoundedJson::parse(text);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (!object.is_object()) return std::nullopt;
   SessionRecord record;
   if (object.contains("formatVersion") && object["formatVersion"].is_number_integer())
     record.formatVersion = object["formatVersion"].get<std::int32_t>();

@@ -29,7 +29,7 @@ namespace abacor {
 // fromText reads as far as it can: a record of a newer format is read for the fields this
 // format knows; a field of the wrong type keeps its default and is named in `problems`; a
 // history item that does not read at all is dropped (its reason in `problems`). Text that is
-// not a JSON object gives no record.
+// not a JSON object, or nests deeper than BoundedJson allows, gives no record.
 struct SessionRecord {
   static constexpr std::int32_t FORMAT_VERSION = 1;
   // The history items kept: the most recent ones.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "utils/BoundedJson.h"
+
 namespace abacor {
 
 namespace {
@@ -54,7 +56,12 @@ std::string WindowPlacement::toText() const {
 }
 
 std::optional<WindowPlacement> WindowPlacement::fromText(std::string_view text) {
-  nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json record;
+  try {
+    record = BoundedJson::parse(text);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
   if (!record.is_object()) return std::nullopt;
   auto version = intField(record, "formatVersion", FORMAT_VERSION, FORMAT_VERSION);
   auto x = intField(record, "x", -MAX_SIDE, MAX_SIDE);
