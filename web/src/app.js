@@ -255,11 +255,14 @@ class App {
     const display = $('display');
     const formula = $('formula');
     const origin = formula.offsetLeft + formula.clientLeft;
-    const x = origin + this.formula.cellLeft(Math.max(0, index));
-    const left = Math.max(4, Math.min(x - 8, display.clientWidth - callout.offsetWidth - 4));
+    const cell = Math.max(0, index);
+    const x = origin + this.formula.cellLeft(cell);
+    const middle = x + (this.formula.x(cell + 1) - this.formula.x(cell)) / 2;
+    const arrow = $('callout-arrow');
+    const left = Math.max(4, Math.min(middle - arrow.offsetWidth, display.clientWidth - callout.offsetWidth - 4));
     callout.style.left = left + 'px';
     callout.style.top = formula.offsetTop + formula.offsetHeight + 'px';
-    $('callout-arrow').style.left = Math.max(0, x - left) + 'px';
+    arrow.style.left = Math.max(0, middle - left - arrow.offsetWidth / 2) + 'px';
   }
 
   renderNotes(snapshot) {
