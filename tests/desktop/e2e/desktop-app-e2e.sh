@@ -2,9 +2,9 @@
 # End-to-end checks of the built desktop app on a virtual X screen, driven by xdotool and
 # checked by pixel samples of window pictures:
 #   desktop-app-e2e.sh ABACOR_BINARY CASE
-# CASE: appears | typing | scheme | damaged-settings | settings-meanwhile | resize | placement |
-#       release-notes | release-notes-keys | fits-2x | label-scale | numpad-point | slider |
-#       formula-line | quit | session | history.
+# CASE: appears | typing | scheme | damaged-settings | hostile-files | settings-meanwhile |
+#       resize | placement | release-notes | release-notes-keys | fits-2x | label-scale |
+#       numpad-point | slider | formula-line | quit | session | history.
 # Each run has its own screen, data folder and runtime folder, so cases run in parallel. The
 # data folder starts with the state of a run of this version, so no release notes cover the
 # window (but in the case release-notes, which starts without it).
@@ -234,6 +234,26 @@ case "$case_name" in
     stop_app
     cmp -s "$work/settings.before" "$XDG_DATA_HOME/abacor/settings.slot" ||
       fail "the damaged settings file was changed"
+    ;;
+  hostile-files)
+    # Slot files crafted to hurt: settings nested deeper than any stack, a window place that
+    # is a FIFO (an ordinary open would wait for a writer), a session that is a link to an
+    # endless device. The app starts with the defaults and leaves each as it was.
+    folder="$XDG_DATA_HOME/abacor"
+    python3 -c 'print("[" * 300000 + "]" * 300000)' | python3 "$here/write-slot.py" "$folder/settings.slot" -
+    cp "$folder/settings.slot" "$work/settings.before"
+    mkfifo "$folder/window.slot"
+    ln -s /dev/zero "$folder/session.slot"
+    start_app
+    shoot hostile
+    expect_pixel $(stage_point) "$STAGE_DARK" "the stage with hostile slot files"
+    expect_pixel $(equals_point) "$EQUALS_KEY" "the = key with hostile slot files"
+    press type --delay 40 '1+2'
+    press key Return
+    stop_app
+    cmp -s "$work/settings.before" "$folder/settings.slot" || fail "the settings file was changed"
+    [ -p "$folder/window.slot" ] || fail "the FIFO window.slot was replaced"
+    [ "$(readlink "$folder/session.slot")" = /dev/zero ] || fail "the session.slot link was replaced"
     ;;
   settings-meanwhile)
     # Another program (abacor-cli, an editor) stores settings while the app runs: the app's

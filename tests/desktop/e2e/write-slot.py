@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes a slot file as the app keeps its settings, state and window placement:
     write-slot.py FILE TEXT
+TEXT "-" is read from standard input (a text longer than an argument may be).
 The record {"data": the .xz bytes of TEXT, "__dataType": "String", "__compression": "lzma"}
 as CBOR, after the header "ABACSLT1", the payload length and its CRC-32 (little-endian)."""
 import lzma
@@ -26,6 +27,8 @@ def cbor_text(text):
 
 def main():
     path, text = sys.argv[1], sys.argv[2]
+    if text == "-":
+        text = sys.stdin.read()
     data = lzma.compress(text.encode("utf-8"), format=lzma.FORMAT_XZ, check=lzma.CHECK_CRC64)
     payload = (cbor_head(5, 3) + cbor_text("data") + cbor_head(2, len(data)) + data +
                cbor_text("__dataType") + cbor_text("String") +
