@@ -89,14 +89,21 @@ TEST(AbacorWindow, PlaceNoScreenShowsIsMovedOntoTheScreen) {
 }
 
 TEST(AbacorWindow, ASavedWindowLargerThanTheScreenIsShrunkOntoIt) {
-  // Saved on a larger screen or at a smaller device pixel ratio.
-  DataFolder data;
-  data.store({{100, 0, 1200, 1900}, false});
-  AbacorWindow window(data.scheduler, data.storage());
-  QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_TRUE(screen.contains(window.geometry()))
-      << window.geometry().width() << "x" << window.geometry().height();
-  EXPECT_EQ(window.height(), screen.height());
+  // Saved on a larger screen or at a smaller device pixel ratio, or the largest size a
+  // crafted slot may hold (it would take gigabytes of window buffer).
+  for (const ScreenRect& saved : {ScreenRect{100, 0, 1200, 1900}, ScreenRect{0, 0, 100000, 100000}}) {
+    DataFolder data;
+    data.store({saved, false});
+    AbacorWindow window(data.scheduler, data.storage());
+    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window.geometry()))
+        << saved.width << ": " << window.geometry().width() << "x" << window.geometry().height();
+    EXPECT_EQ(window.height(), screen.height()) << saved.width;
+    window.close();
+    const auto kept = WindowPlacement::fromText(SlotFiles::storedText(data.slot()));
+    ASSERT_TRUE(kept) << saved.width;
+    EXPECT_EQ(kept->rect.height, screen.height()) << saved.width << ": the shrunk size is what is kept";
+  }
 }
 
 TEST(AbacorWindow, DamagedOrForeignSlotGivesTheDefaultSizeAndStaysAsItIs) {
