@@ -241,8 +241,11 @@ void BM_history_scroll(benchmark::State& state) {
   for (std::size_t i = 0; i < Model::MAX_HISTORY_ITEMS; ++i)
     session.typeText(std::to_string(i) + "*3/7+sin(" + std::to_string(i % 90) + ")");
   HistoryPanel panel(session.model(), session.viewModel(), session.keypadController());
+  // The rows' font and padding as the theme gives them at the design window size: the regular
+  // size, 28 design pixels, and twice the token padding, 8, each scaled by 125 / 264.
   HistoryList::Looks looks;
-  looks.font = kit::TextFormat(kit::FontLibrary::FAMILY, 16, QColor(0x586e75)).font;
+  looks.font = kit::TextFormat(kit::FontLibrary::FAMILY, 13, QColor(0x586e75)).font;
+  looks.padding = 8;
   panel.list()->setLooks(looks);
   panel.resize(480, 720);
   panel.show();
