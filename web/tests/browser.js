@@ -18,9 +18,9 @@ async function launch() {
   return puppeteer.launch({ executablePath: chromiumPath(), args, protocolTimeout: 180000 });
 }
 
-// A static server over build-web/ on a free port.
-async function serve(port) {
-  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', path.join(root, 'build-web')], { stdio: 'ignore' });
+// A static server over build-web/ (or another folder) on that port.
+async function serve(port, folder = path.join(root, 'build-web')) {
+  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', folder], { stdio: 'ignore' });
   const url = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; ++i) {
     try { await fetch(url); return { url, close: () => server.kill() }; } catch (e) { await new Promise((r) => setTimeout(r, 100)); }
