@@ -134,6 +134,14 @@ TEST_F(HistoryPanelTest, ATapOverTheDisplayClosesThePanelSoTheDisplayShowsTheIte
   EXPECT_EQ(main->session().snapshot().formula, "7×6");
   EXPECT_FALSE(main->historyPanel()->isVisible());
   EXPECT_FALSE(main->historyPanel()->isToggledOn());
+  // ▲/▼ step through the items under the open panel; a key typed closes it.
+  main->toggleHistory();
+  main->session().keypadController().gotoHistoryNext();
+  kit::validateNow();
+  EXPECT_TRUE(main->historyPanel()->isVisible());
+  main->session().pasteText("5");
+  kit::validateNow();
+  EXPECT_FALSE(main->historyPanel()->isVisible());
 }
 
 TEST_F(HistoryPanelTest, TheMenuCopiesTheItemsFormulaAndResult) {
