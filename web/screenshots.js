@@ -1,4 +1,4 @@
-// Screenshots of a phone and a tablet in both colour schemes, into docs/.
+// Screenshots of a phone (upright and on its side) and a tablet in both colour schemes, into docs/.
 'use strict';
 const path = require('node:path');
 const { root, PHONE, TABLET, launch, serve, openApp, tapKey } = require('./tests/browser.js');
@@ -7,7 +7,8 @@ const { root, PHONE, TABLET, launch, serve, openApp, tapKey } = require('./tests
   const server = await serve(Number(process.env.ABACOR_WEB_PORT || 8627));
   const browser = await launch();
   try {
-    for (const [name, viewport] of [['phone', PHONE], ['tablet', TABLET]]) {
+    const LANDSCAPE = { ...PHONE, width: PHONE.height, height: PHONE.width };
+    for (const [name, viewport] of [['phone', PHONE], ['phone-landscape', LANDSCAPE], ['tablet', TABLET]]) {
       const context = await browser.createBrowserContext();
       const page = await openApp(context, server.url, viewport);
       await page.evaluate(() => { if (window.abacor.snapshot.releaseNotes) document.getElementById('notes-ok').click(); });

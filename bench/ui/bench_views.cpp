@@ -2,8 +2,9 @@
 // events to a shown window holding the display above the keypad, each followed by the
 // validation and the repaint it causes (only what changed is drawn), against one repaint of
 // the whole window. Reports heap allocations per key: all of them (the calculator's included),
-// those of the views' validation pass (the formula editor reuses its cells and texts) and
-// those of Qt's repaint of the marked regions.
+// the part our code made (ourAllocs: the rest is Qt's own), those of the views' validation
+// pass (the formula editor reuses its cells and texts) and those of Qt's repaint of the
+// marked regions.
 //
 // Long formulas: BM_paste_tokens/N pastes a formula of N tokens into the empty editor and
 // shows it (the frame included); linear work means /10000 costs about 10× /1000.
@@ -204,12 +205,14 @@ void BM_view_key(benchmark::State& state) {
   const std::uint64_t validateBefore = bench.validateAllocations();
   const std::uint64_t paintBefore = bench.paintAllocations();
   const std::uint64_t before = bench::allocationCount();
+  const std::uint64_t oursBefore = bench::ourAllocationCount();
   for (auto _ : state) {
     bench.press(i);
     if (++i == bench.keyCount()) i = 0;
   }
   const double keys = static_cast<double>(state.iterations());
   state.counters["allocs/key"] = static_cast<double>(bench::allocationCount() - before) / keys;
+  state.counters["ourAllocs/key"] = static_cast<double>(bench::ourAllocationCount() - oursBefore) / keys;
   state.counters["validateAllocs/key"] =
       static_cast<double>(bench.validateAllocations() - validateBefore) / keys;
   state.counters["paintAllocs/key"] = static_cast<double>(bench.paintAllocations() - paintBefore) / keys;
@@ -304,9 +307,11 @@ void BM_view_key_long(benchmark::State& state) {
   for (int k = 0; k < 4; ++k) bench.keyFrame(keys[k % 2]);
   std::size_t i = 0;
   const std::uint64_t before = bench::allocationCount();
+  const std::uint64_t oursBefore = bench::ourAllocationCount();
   for (auto _ : state) bench.keyFrame(keys[i++ % 2]);
-  state.counters["allocs/key"] =
-      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+  const double n = static_cast<double>(state.iterations());
+  state.counters["allocs/key"] = static_cast<double>(bench::allocationCount() - before) / n;
+  state.counters["ourAllocs/key"] = static_cast<double>(bench::ourAllocationCount() - oursBefore) / n;
 }
 BENCHMARK(BM_view_key_long);
 

@@ -75,6 +75,8 @@ set(ABACOR_CORE_FILES
     calculator/display/FormulaEditorGeometry.h
     calculator/display/FormulaTokenCellText.cpp
     calculator/display/FormulaTokenCellText.h
+    calculator/display/FormulaTokenLook.cpp
+    calculator/display/FormulaTokenLook.h
     calculator/display/HistoryItemText.cpp
     calculator/display/HistoryItemText.h
     calculator/display/ReleaseNotesText.cpp

@@ -5,6 +5,8 @@ set(ABACOR_WEB_FILES
     wasm/WebHost.h
     wasm/WebJson.cpp
     wasm/WebJson.h
+    wasm/WebScreen.cpp
+    wasm/WebScreen.h
     wasm/WebSession.cpp
     wasm/WebSession.h
 )

@@ -81,8 +81,12 @@ LayoutBounds LayoutGroup::layoutBounds() const {
 void LayoutGroup::draw() {
   if ((background_ || backgroundDisabled_) && isInvalid(INVALIDATION_FLAG_SKIN | INVALIDATION_FLAG_STATE))
     update();
-  std::vector<QWidget*> laidOut;
-  for (QWidget* w : items()) {
+  // Kept between passes: a warm pass allocates nothing.
+  std::vector<QWidget*>& laidOut = laidOut_;
+  laidOut.clear();
+  for (const QPointer<QWidget>& item : items_) {
+    QWidget* w = item.data();
+    if (w == nullptr) continue;
     auto* c = qobject_cast<Control*>(w);
     if (w->isHidden() || (c != nullptr && !c->includeInLayout())) continue;
     laidOut.push_back(w);

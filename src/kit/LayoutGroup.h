@@ -58,6 +58,7 @@ class LayoutGroup : public Control {
   // The widgets in items_, so that adding one needs no search of the list (only moving or
   // removing a member looks for its place).
   std::unordered_set<const QObject*> members_;
+  std::vector<QWidget*> laidOut_;
   void forget(const QObject* child);
   std::shared_ptr<ILayout> layout_;
   std::shared_ptr<const ISkin> background_;

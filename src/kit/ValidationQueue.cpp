@@ -96,18 +96,20 @@ void ValidationQueue::validateNow() {
 
 // Validates the entries [begin, end) parents first; controls queued meanwhile go after end.
 void ValidationQueue::runRound(std::size_t begin, std::size_t end) {
-  std::vector<std::pair<int, Control*>>& batch = batch_;
+  std::vector<Turn>& batch = batch_;
   batch.clear();
   for (std::size_t i = begin; i < end; ++i)
-    if (Control* c = entries_[i]) batch.emplace_back(depthOf(c), c);
-  std::stable_sort(batch.begin(), batch.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (Control* c = entries_[i]) batch.push_back({depthOf(c), i, c});
+  // By depth, then in the order queued (a stable sort would take a buffer at every pass).
+  std::sort(batch.begin(), batch.end(), [](const Turn& a, const Turn& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+  });
   // Controls stay queued until their turn: one that a parent validates directly (or that is
   // destroyed meanwhile) leaves the queue and is skipped here.
   std::size_t slot = begin;
-  for (auto& [depth, control] : batch) {
-    control->queueIndex_ = slot;
-    entries_[slot++] = control;
+  for (const Turn& turn : batch) {
+    turn.control->queueIndex_ = slot;
+    entries_[slot++] = turn.control;
   }
   std::fill(entries_.begin() + static_cast<std::ptrdiff_t>(slot),
             entries_.begin() + static_cast<std::ptrdiff_t>(end), nullptr);

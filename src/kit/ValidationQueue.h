@@ -60,7 +60,12 @@ class ValidationQueue : public QObject {
   std::vector<Control*> entries_;
   std::size_t live_ = 0;
   // The round being validated, by depth (kept between passes: a warm pass allocates nothing).
-  std::vector<std::pair<int, Control*>> batch_;
+  struct Turn {
+    int depth;
+    std::size_t order;
+    Control* control;
+  };
+  std::vector<Turn> batch_;
   bool validating_ = false;
   bool scheduled_ = false;
   int passCount_ = 0;

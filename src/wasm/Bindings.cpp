@@ -13,6 +13,7 @@
 #include "io/EmbeddedResources.h"
 #include "io/StorageError.h"
 #include "wasm/WebJson.h"
+#include "wasm/WebScreen.h"
 #include "wasm/WebSession.h"
 
 namespace abacor {
@@ -108,6 +109,24 @@ val scrollTarget(double x, double w, double scroll, double width, int characterW
   return target ? val(*target) : val::null();
 }
 
+std::string screenScale(double width, double height) {
+  const WebScreen screen = WebScreen::of(width, height);
+  return nlohmann::json{{"tablet", screen.tablet},
+                        {"density", screen.density},
+                        {"windowScale", screen.windowScale},
+                        {"scale", screen.scale}}
+      .dump();
+}
+
+std::string scrolling() {
+  using Geometry = FormulaEditorGeometry;
+  return nlohmann::json{{"dragThreshold", Geometry::DRAG_THRESHOLD},
+                        {"decelerationRate", Geometry::DECELERATION_RATE},
+                        {"minThrowVelocity", Geometry::MIN_THROW_VELOCITY},
+                        {"maxThrowVelocity", Geometry::MAX_THROW_VELOCITY}}
+      .dump();
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(abacor) {
@@ -134,6 +153,8 @@ EMSCRIPTEN_BINDINGS(abacor) {
   emscripten::function("coreTapCaretIndex", &FormulaEditorGeometry::tapCaretIndex);
   emscripten::function("coreScrollTarget", &scrollTarget);
   emscripten::function("coreSnapToColumn", &FormulaEditorGeometry::snapToColumn);
+  emscripten::function("coreScreenScale", &screenScale);
+  emscripten::function("coreScrolling", &scrolling);
 }
 
 }  // namespace abacor

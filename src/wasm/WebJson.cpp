@@ -2,6 +2,7 @@
 
 #include "calculator/data/constants/DisplayState.h"
 #include "calculator/display/FormulaTokenCellText.h"
+#include "calculator/display/FormulaTokenLook.h"
 #include "calculator/display/ResultDisplayText.h"
 #include "calculator/keypad/KeyActionTable.h"
 #include "calculator/keypad/KeyActionWords.h"
@@ -64,6 +65,10 @@ Json cellOf(const FormulaToken& token) {
   Json j;
   j["text"] = cell.text;
   j["style"] = cell.styleName ? Json(cell.styleName) : Json(nullptr);
+  // The theme's look of the style, as the desktop's cells take it: a colour scheme key, a face.
+  const FormulaTokenLook look = FormulaTokenLook::of(cell.styleName ? cell.styleName : "");
+  j["color"] = look.colorKey;
+  j["face"] = FormulaTokenLook::faceName(look.face);
   j["unaryMinus"] = token.hasFlag(FormulaToken::UNARY_MINUS);
   j["funJuxtaParen"] = token.hasFlag(FormulaToken::FUN_JUXTA_PAREN);
   j["matchingBracket"] = token.hasFlag(FormulaToken::MATCHING_BRACKET);

@@ -50,6 +50,9 @@
       core.coreTapCaretIndex(index, !!functionWithParen, cellWidth, c, x),
     scrollTarget: (x, w, scroll, width, c, maxScroll) => core.coreScrollTarget(x, w, scroll, width, c, maxScroll),
     snapToColumn: (position, c, maxScroll) => core.coreSnapToColumn(position, c, maxScroll),
+    screenScale: (width, height) => JSON.parse(core.coreScreenScale(Number(width), Number(height))),
+    // The module's functions exist once it has started, after this layer ran.
+    get scrolling() { return JSON.parse(core.coreScrolling()); },
   };
   Object.defineProperty(core, 'version', { get: () => core.coreVersion(), enumerable: true });
 

@@ -101,6 +101,7 @@ set(ABACOR_CORE_TESTS
     utils/formatter/StrUtilFormatTest.cpp
     utils/objectParser/ObjectParserTest.cpp
     utils/timer/TimerUtilTest.cpp
+    wasm/WebScreenTest.cpp
     wasm/WebSessionTest.cpp
 )
 

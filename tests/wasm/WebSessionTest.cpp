@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "calculator/display/FormulaTokenCellText.h"
+#include "calculator/display/FormulaTokenLook.h"
 #include "debug/Logger.h"
 #include "io/KeyValueStorageService.h"
 #include "io/StorageError.h"
@@ -61,6 +63,25 @@ TEST_F(WebSessionTest, KeysTextAndTheSnapshotAViewDraws) {
   EXPECT_EQ(session.typeLine("<Hyper+X>"), nlohmann::json({{"error", "Unknown key <Hyper+X>."}}));
   EXPECT_EQ(session.typeLine("rand(10)"), nullptr);
   EXPECT_EQ(session.snapshot()["value"], "0.25") << "the host's random source";
+}
+
+// Each cell carries its theme look, the scheme's colour key and the face, as the desktop's cells.
+TEST_F(WebSessionTest, CellsCarryTheirColourKeyAndFace) {
+  WebSession session(std::make_shared<FixedHost>());
+  ASSERT_TRUE(session.start());
+  ASSERT_EQ(session.paste("pi+1"), nullptr);
+  const auto cells = session.snapshot()["cells"];
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_EQ(cells[0]["color"], "formula-token-renderer-constant");
+  EXPECT_EQ(cells[0]["face"], "italic");
+  EXPECT_EQ(cells[1]["color"], "formula-token-renderer-operator");
+  EXPECT_EQ(cells[2]["color"], "formula-token-renderer-number");
+  EXPECT_EQ(cells[2]["face"], "regular");
+  const FormulaTokenLook mismatched =
+      FormulaTokenLook::of(FormulaTokenCellText::SYNTAX_STYLE_NAME_MISMATCHED_BRACKET);
+  EXPECT_STREQ(mismatched.colorKey, "formula-token-renderer-bracket-mismatched");
+  EXPECT_EQ(mismatched.face, FormulaTokenLook::Face::BOLD);
+  EXPECT_STREQ(FormulaTokenLook::of("").colorKey, "text-dim") << "a cell without a style";
 }
 
 TEST_F(WebSessionTest, ReleaseNotesShowOnceAfterAnUpdate) {
@@ -136,8 +157,9 @@ TEST(WebJson, KeyTableRowsHaveTheirPlacesAndLayoutsNameOnlyActions) {
   for (const char* layout : {"funLayout", "mainLayout"}) {
     for (const auto& row : table[layout]) {
       for (const auto& id : row) {
-        if (id != "") {
-          EXPECT_TRUE(ids.count(id.get<std::string>())) << id;
+        const std::string name = id.get<std::string>();
+        if (!name.empty()) {
+          EXPECT_TRUE(ids.count(name)) << name;
         }
       }
     }

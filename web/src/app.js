@@ -1,27 +1,15 @@
 // The page of the web app: it lays out and draws what the core's snapshots say and forwards
 // taps, long presses, hardware keys and paste to the core (web/README.md is the interface).
+// A snapshot is drawn by comparing it with the one before: only what changed is touched.
 'use strict';
 
 const LONG_PRESS_MS = 300;
-const THEME = 'themes/corvane/';
-const TOKEN_STYLE_PREFIX = 'abacor-formula-token-list-item-renderer-';
-// The formula cells' looks as the desktop theme sets them: the style's scheme colour and face.
-const TOKEN_LOOKS = {
-  number: ['formula-token-renderer-number', ''],
-  variable: ['formula-token-renderer-variable', ''],
-  constant: ['formula-token-renderer-constant', 'italic'],
-  operator: ['formula-token-renderer-operator', ''],
-  'operator-assign': ['formula-token-renderer-operator-assign', ''],
-  function: ['formula-token-renderer-function', ''],
-  'matching-bracket': ['formula-token-renderer-bracket-matching', ''],
-  'mismatched-bracket': ['formula-token-renderer-bracket-mismatched', 'bold'],
-  special: ['formula-token-renderer-special', ''],
-  blank: ['formula-token-renderer-blank', ''],
-  error: ['formula-token-renderer-error', ''],
+const TRIG_KEYS = ['funSin', 'funCos', 'funTan'];
+const SIZE_STYLES = {
+  'abacor-keypad-smaller-font-button': 'sub1',
+  'abacor-keypad-smallest-font-button': 'sub2',
 };
-
 const $ = (id) => document.getElementById(id);
-const cssColor = (value) => '#' + String(value).replace(/^0x/, '').padStart(6, '0');
 
 // localStorage, unless the browser refuses it (private mode): then the core keeps everything
 // in memory and the calculator runs all the same.
@@ -36,105 +24,112 @@ function deviceStorage() {
   }
 }
 
-// The atlas's white button, tinted with a colour, as an image for a CSS nine-slice border.
-class Tinter {
-  constructor(core) {
-    const xml = new DOMParser().parseFromString(core.resourceText(THEME + 'atlas.xml'), 'application/xml');
-    const meta = JSON.parse(core.resourceText(THEME + 'corvane-metadata.json'));
-    const sub = xml.querySelector('SubTexture[name="button-white"]');
-    this.rect = ['x', 'y', 'width', 'height'].map((k) => Number(sub.getAttribute(k)));
-    this.slice = meta['button-white'].scale9Grid[0];
-    this.blob = new Blob([core.resource(THEME + 'atlas.png')], { type: 'image/png' });
-    this.cache = new Map();
-  }
-  async load() { this.image = await createImageBitmap(this.blob); }
-  url(color) {
-    if (this.cache.has(color)) return this.cache.get(color);
-    const [x, y, w, h] = this.rect;
-    const canvas = document.createElement('canvas');
-    canvas.width = w; canvas.height = h;
-    const g = canvas.getContext('2d');
-    g.drawImage(this.image, x, y, w, h, 0, 0, w, h);
-    g.globalCompositeOperation = 'multiply';
-    g.fillStyle = color;
-    g.fillRect(0, 0, w, h);
-    g.globalCompositeOperation = 'destination-in';
-    g.drawImage(this.image, x, y, w, h, 0, 0, w, h);
-    const url = 'url(' + canvas.toDataURL() + ')';
-    this.cache.set(color, url);
-    return url;
-  }
+// The key's kind of skin from its style names: main, del or fun; radio keys are fun keys too.
+function skinKind(action) {
+  const names = action.styleNames;
+  if (names.includes('abacor-keypad-main-button')) return 'main';
+  if (names.includes('abacor-keypad-del-button')) return 'del';
+  return 'fun';
 }
+
+const setText = (element, text) => { if (element.textContent !== text) element.textContent = text; };
 
 class App {
   constructor(core) {
     this.core = core;
     this.table = core.keyTable();
     this.session = core.createSession({ storage: deviceStorage() });
-    this.tinter = new Tinter(core);
+    this.looks = new window.AbacorLooks(core);
+    this.formula = new window.AbacorFormulaRow(core, this.session, { view: $('formula'), cells: $('cells'), caret: $('caret') });
     this.buttons = new Map();
-    this.schemeName = null;
+    this.keys = {};
+    this.snapshot = null;
     this.popup = null;
+    this.trigSize = null;
+    this.unsaved = false;
   }
 
-  async start() {
-    await this.tinter.load();
-    this.buildGrid($('fun-grid'), this.table.funLayout, 'fun');
-    this.buildGrid($('main-grid'), this.table.mainLayout, 'main');
-    this.session.subscribe((snapshot) => this.render(snapshot));
+  // The core's start runs while the atlas decodes and the fonts arrive; nothing forces a layout
+  // before the first frame.
+  async start(fonts) {
+    const looks = this.looks.load();
     this.session.start();
+    await Promise.all([looks, fonts]);
+    performance.mark('abacor-looks');
+    this.buildGrid($('fun-grid'), this.table.funLayout);
+    this.buildGrid($('main-grid'), this.table.mainLayout);
+    this.wireKeys($('keypad'));
+    this.layout();
     this.render(this.session.snapshot());
+    this.session.subscribe((snapshot) => { this.unsaved = true; this.render(snapshot); });
     this.wireInput();
     $('app').removeAttribute('aria-busy');
     document.body.dataset.ready = '1';
+    performance.mark('abacor-ready');
   }
 
-  buildGrid(grid, layout, size) {
+  buildGrid(grid, layout) {
     grid.style.gridTemplateColumns = `repeat(${layout[0].length}, 1fr)`;
     grid.style.gridTemplateRows = `repeat(${layout.length}, 1fr)`;
     const byId = new Map(this.table.actions.map((a) => [a.id, a]));
+    const fragment = document.createDocumentFragment();
     for (const row of layout) {
       for (const id of row) {
         const action = byId.get(id);
         const button = document.createElement('button');
-        button.className = 'key ' + size;
+        button.className = 'key ' + skinKind(action);
+        if (action.kind !== 'PUSH') button.setAttribute('aria-pressed', 'false');
         button.dataset.action = id;
         button.setAttribute('aria-label', action.name);
         button.title = action.tooltip;
-        button.append(document.createElement('span'));
-        button.firstChild.textContent = action.label;
-        this.wireKey(button, action);
-        this.buttons.set(id, { button, action });
-        grid.append(button);
+        const label = document.createElement('span');
+        label.textContent = action.label;
+        button.append(label);
+        this.buttons.set(id, { button, label, action });
+        fragment.append(button);
       }
     }
+    grid.append(fragment);
   }
 
-  // A tap presses on release; a long press of a key that has one replaces the tap.
-  wireKey(button, action) {
-    let timer = null;
-    let longDone = false;
-    const cancel = () => { clearTimeout(timer); timer = null; button.classList.remove('down'); this.paintKey(action.id); };
-    button.addEventListener('contextmenu', (e) => e.preventDefault());
-    button.addEventListener('pointerdown', (e) => {
+  // A tap presses on release; a long press of a key that has one replaces the tap. The keypad
+  // listens for all its keys.
+  wireKeys(keypad) {
+    let press = null;
+    const end = () => {
+      if (!press) return null;
+      clearTimeout(press.timer);
+      press.button.classList.remove('down');
+      const ended = press;
+      press = null;
+      return ended;
+    };
+    keypad.addEventListener('contextmenu', (e) => e.preventDefault());
+    keypad.addEventListener('pointerdown', (e) => {
+      const button = e.target.closest('.key');
+      if (!button || button.disabled || press) return;
       e.preventDefault();
       button.setPointerCapture(e.pointerId);
-      longDone = false;
+      const { action } = this.buttons.get(button.dataset.action);
+      press = { button, action, pointerId: e.pointerId, timer: null, longDone: false };
       button.classList.add('down');
-      this.paintKey(action.id);
       if (action.longPress) {
-        timer = setTimeout(() => { longDone = true; this.longPress(action.id); }, LONG_PRESS_MS);
+        const current = press;
+        current.timer = setTimeout(() => { current.longDone = true; this.longPress(action.id); }, LONG_PRESS_MS);
       }
     });
-    button.addEventListener('pointerup', (e) => {
-      const inside = document.elementFromPoint(e.clientX, e.clientY);
-      cancel();
-      if (!longDone && inside && button.contains(inside)) this.session.press(action.id);
+    keypad.addEventListener('pointerup', (e) => {
+      if (!press || press.pointerId !== e.pointerId) return;
+      const r = press.button.getBoundingClientRect();
+      const inside = e.clientX >= r.left && e.clientX <= r.right && e.clientY >= r.top && e.clientY <= r.bottom;
+      const ended = end();
+      if (!ended.longDone && inside) this.session.press(ended.action.id);
     });
-    button.addEventListener('pointercancel', cancel);
-    button.addEventListener('click', (e) => {
+    keypad.addEventListener('pointercancel', (e) => { if (press && press.pointerId === e.pointerId) end(); });
+    keypad.addEventListener('click', (e) => {
       // Keyboard activation of the focused button (Enter/Space) arrives as a click with detail 0.
-      if (e.detail === 0) this.session.press(action.id);
+      const button = e.target.closest('.key');
+      if (button && e.detail === 0) this.session.press(button.dataset.action);
     });
   }
 
@@ -155,7 +150,6 @@ class App {
     slider.addEventListener('input', () => { $('popup-label').textContent = this.session.setDigits(Number(slider.value)); });
     document.addEventListener('pointerdown', (e) => { if (this.popup && !$('popup').contains(e.target)) this.closePopup(); }, true);
     $('notes-ok').addEventListener('click', () => this.session.closeReleaseNotes());
-    $('cells').addEventListener('pointerup', (e) => this.tapCell(e));
     document.addEventListener('keydown', (e) => {
       if (this.popup && e.key === 'Escape') { this.closePopup(); e.preventDefault(); return; }
       if ((e.ctrlKey || e.metaKey) && e.code === 'KeyV') return;  // the paste event brings the text
@@ -168,121 +162,107 @@ class App {
       const failed = this.session.paste(text);
       if (failed) this.flashCallout(failed.error);
     });
-    document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') this.session.save(); });
-    window.addEventListener('pagehide', () => this.session.save());
+    document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') this.save(); });
+    window.addEventListener('pagehide', () => this.save());
     document.addEventListener('dblclick', (e) => e.preventDefault());
+    window.addEventListener('resize', () => { this.layout(); this.render(this.session.snapshot(), true); });
   }
 
-  tapCell(e) {
-    const cell = e.target.closest('.cell');
-    if (!cell) return;
-    const index = Number(cell.dataset.index);
-    const rect = cell.getBoundingClientRect();
-    const c = this.columnWidth();
-    const cellData = this.snapshot.cells[index];
-    const caret = this.core.geometry.tapCaretIndex(index, cellData.funJuxtaParen, Math.round(rect.width), c, Math.round(e.clientX - rect.left));
-    this.session.moveCaret(caret);
+  // Leaving the page saves what changed since the last save, once: a reload waits for it.
+  save() {
+    if (!this.unsaved) return;
+    this.unsaved = false;
+    this.session.save();
   }
 
-  columnWidth() {
-    const probe = $('cells').querySelector('.cell');
-    if (!probe) return 1;
-    return Math.max(1, Math.round(probe.getBoundingClientRect().width / Math.max(1, [...probe.textContent].length)));
+  // The scale of the viewport (the core's phone/tablet rule), then the formula's column width:
+  // the formula's font is sized so that a column is a whole number of pixels. The font's
+  // advance is measured on a canvas and the line's width by a ResizeObserver, so that no
+  // layout is forced before the first frame.
+  layout() {
+    const screen = this.looks.applyScale(window.innerWidth, window.innerHeight);
+    const size = this.looks.fontSize('font-size-large') * screen.scale;
+    const g = document.createElement('canvas').getContext('2d');
+    g.font = '100px AbacorMono';
+    const advance = g.measureText('0000000000').width / 1000;
+    const c = Math.max(1, Math.round(advance * size));
+    document.documentElement.style.setProperty('--formula-font', (c / advance).toFixed(3) + 'px');
+    this.formula.setMetrics(c, this.formula.viewWidth);
+    if (!this.resizes) {
+      this.resizes = new ResizeObserver((entries) => {
+        const width = entries[entries.length - 1].contentRect.width;
+        if (width === this.formula.viewWidth) return;
+        this.formula.setMetrics(this.formula.c, width);
+        if (this.snapshot) this.formula.render(this.snapshot);
+      });
+      this.resizes.observe($('formula'));
+    }
+    if (this.snapshot) this.formula.render(this.snapshot);
   }
 
   flashCallout(text) {
-    const callout = $('callout');
-    callout.textContent = text;
-    callout.hidden = false;
-    setTimeout(() => this.render(this.session.snapshot()), 2000);
+    this.showCallout(text, this.snapshot.caret);
+    clearTimeout(this.calloutTimer);
+    this.calloutTimer = setTimeout(() => this.render(this.session.snapshot(), true), 2000);
   }
 
-  applyScheme(name) {
-    if (name === this.schemeName) return;
-    this.schemeName = name;
-    this.scheme = JSON.parse(this.core.resourceText(THEME + 'colorSchemes/' + name + '.json'));
-    const root = document.documentElement.style;
-    for (const [key, value] of Object.entries(this.scheme)) {
-      if (typeof value === 'string') root.setProperty('--' + key, cssColor(value));
-    }
-    root.setProperty('--button-up', cssColor(this.scheme['button-states'].up));
-    document.querySelector('meta[name=theme-color]').content = cssColor(this.scheme['stage-background']);
-    document.documentElement.dataset.scheme = name;
-    for (const id of this.buttons.keys()) this.paintKey(id);
-  }
-
-  paintKey(id) {
-    if (!this.scheme) return;
-    const { button, action } = this.buttons.get(id);
-    const style = (action.styleNames[0] || '').replace(/^abacor-/, '');
-    const states = this.scheme[style + '-states'] || this.scheme['button-states'];
-    const state = button.disabled ? 'disabled' : button.classList.contains('down') ? 'down' : 'up';
-    button.style.borderImageSource = this.tinter.url(cssColor(states[state]));
-  }
-
-  render(snapshot) {
+  render(snapshot, redraw) {
+    const before = redraw ? null : this.snapshot;
     this.snapshot = snapshot;
-    this.applyScheme(snapshot.colorScheme);
-    this.renderCells(snapshot);
-    $('digits').textContent = snapshot.digits;
+    this.looks.applyScheme(snapshot.colorScheme);
+    this.formula.render(snapshot);
+    setText($('status-left'), snapshot.status);
+    setText($('status-right'), snapshot.history);
+    setText($('digits'), snapshot.digits);
     $('times10').hidden = snapshot.exponent === null;
-    $('exponent').textContent = snapshot.exponent === null ? '' : snapshot.exponent;
-    $('status-left').textContent = snapshot.status;
-    $('status-right').textContent = snapshot.history;
-    for (const [id, { button }] of this.buttons) {
+    setText($('exponent'), snapshot.exponent === null ? '' : snapshot.exponent);
+    this.renderKeys(snapshot, before);
+    if (!before || before.callout !== snapshot.callout || before.errorIndex !== snapshot.errorIndex) this.renderCallout(snapshot);
+    if (!before || JSON.stringify(before.releaseNotes) !== JSON.stringify(snapshot.releaseNotes)) this.renderNotes(snapshot);
+  }
+
+  renderKeys(snapshot, before) {
+    for (const [id, { button, label }] of this.buttons) {
       const key = snapshot.keys[id];
-      if (!key) continue;
-      if (button.firstChild.textContent !== key.label) button.firstChild.textContent = key.label;
+      const old = before && before.keys[id];
+      if (!key || (old && old.label === key.label && old.enabled === key.enabled && old.selected === key.selected)) continue;
+      setText(label, key.label);
       button.disabled = !key.enabled;
       button.classList.toggle('selected', !!key.selected);
-      if (button.getAttribute('aria-pressed') !== null || key.selected) button.setAttribute('aria-pressed', String(!!key.selected));
-      this.paintKey(id);
+      if (button.hasAttribute('aria-pressed')) button.setAttribute('aria-pressed', String(!!key.selected));
     }
-    this.renderCallout(snapshot);
-    this.renderNotes(snapshot);
-  }
-
-  renderCells(snapshot) {
-    const cells = $('cells');
-    cells.replaceChildren();
-    cells.classList.toggle('insert-off', !snapshot.insertMode);
-    snapshot.cells.forEach((cell, index) => {
-      const span = document.createElement('span');
-      span.className = 'cell';
-      span.dataset.index = index;
-      span.textContent = cell.text;
-      const look = cell.style ? TOKEN_LOOKS[cell.style.slice(TOKEN_STYLE_PREFIX.length)] : null;
-      span.style.color = cssColor(this.scheme[look ? look[0] : 'text-dim']);
-      if (look && look[1] === 'italic') span.style.fontStyle = 'italic';
-      if (look && look[1] === 'bold') span.style.fontWeight = 'bold';
-      if (snapshot.caretShown && index === snapshot.caret) span.classList.add('caret-before');
-      cells.append(span);
-    });
-    const end = document.createElement('span');
-    end.className = 'cell-end';
-    end.textContent = '\u00a0';
-    end.style.position = 'relative';
-    if (snapshot.caretShown && snapshot.caret >= snapshot.cells.length) end.classList.add('caret-end');
-    cells.append(end);
-    const focus = snapshot.callout ? snapshot.errorIndex : snapshot.caret;
-    const target = cells.children[Math.min(focus, cells.children.length - 1)];
-    const formula = $('formula');
-    if (target) {
-      const c = this.columnWidth();
-      const max = Math.max(0, cells.scrollWidth - formula.clientWidth);
-      const to = this.core.geometry.scrollTarget(target.offsetLeft, target.offsetWidth, formula.scrollLeft, formula.clientWidth, c, max);
-      if (to !== null) formula.scrollLeft = to;
+    const size = SIZE_STYLES[snapshot.trigSizeStyle] || null;
+    if (size !== this.trigSize) {
+      for (const id of TRIG_KEYS) {
+        const { button } = this.buttons.get(id);
+        if (this.trigSize) button.classList.remove(this.trigSize);
+        if (size) button.classList.add(size);
+      }
+      this.trigSize = size;
     }
   }
 
   renderCallout(snapshot) {
+    if (!snapshot.callout) { $('callout').hidden = true; return; }
+    this.showCallout(snapshot.callout, snapshot.errorIndex);
+  }
+
+  // The callout under the cell of index, its arrow pointing at the cell.
+  showCallout(text, index) {
     const callout = $('callout');
-    if (!snapshot.callout) { callout.hidden = true; return; }
-    callout.textContent = snapshot.callout;
+    $('callout-text').textContent = text;
     callout.hidden = false;
-    const cell = $('cells').children[snapshot.errorIndex];
-    const x = cell ? cell.getBoundingClientRect().left - $('display').getBoundingClientRect().left : 0;
-    callout.style.left = Math.max(8, Math.min(x, $('display').clientWidth - callout.offsetWidth - 8)) + 'px';
+    const display = $('display');
+    const formula = $('formula');
+    const origin = formula.offsetLeft + formula.clientLeft;
+    const cell = Math.max(0, index);
+    const x = origin + this.formula.cellLeft(cell);
+    const middle = x + (this.formula.x(cell + 1) - this.formula.x(cell)) / 2;
+    const arrow = $('callout-arrow');
+    const left = Math.max(4, Math.min(middle - arrow.offsetWidth, display.clientWidth - callout.offsetWidth - 4));
+    callout.style.left = left + 'px';
+    callout.style.top = formula.offsetTop + formula.offsetHeight + 'px';
+    arrow.style.left = Math.max(0, middle - left - arrow.offsetWidth / 2) + 'px';
   }
 
   renderNotes(snapshot) {
@@ -295,11 +275,24 @@ class App {
   }
 }
 
-createAbacorCore().then((core) => {
-  window.abacor = new App(core);
-  return window.abacor.start();
-});
-
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('sw.js');
+// The .wasm is fetched and compiled from the page's head on (index.html) while the scripts
+// load; the core's factory takes the compiled module.
+function instantiateWasm(imports, receive) {
+  window.abacorWasm
+    .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+    .catch((e) => console.error('abacor: the core did not load', e));
+  return {};
 }
+
+const fonts = document.fonts ? Promise.all([document.fonts.load('1em AbacorMono'), document.fonts.load('bold 1em AbacorMono')]).catch(() => null) : null;
+// The service worker is registered once the keypad works: its install fetches every file of
+// the build, which would otherwise compete with the start.
+function registerServiceWorker() {
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') navigator.serviceWorker.register('sw.js');
+}
+
+createAbacorCore(window.abacorWasm ? { instantiateWasm } : {}).then((core) => {
+  performance.mark('abacor-core');
+  window.abacor = new App(core);
+  return window.abacor.start(fonts);
+}).finally(() => setTimeout(registerServiceWorker, 0));

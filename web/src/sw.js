@@ -18,6 +18,6 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(caches.open(CACHE).then((cache) =>
-    cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request))));
+  event.respondWith(caches.match(event.request, { ignoreSearch: true, cacheName: CACHE })
+    .then((hit) => hit || fetch(event.request)));
 });

@@ -89,10 +89,58 @@ test('a tap on a token puts the caret before it; paste goes through the reader',
   await dismissNotes(page);
   await page.evaluate(() => window.abacor.session.paste('12+34'));
   const cells = await page.$$('#cells .cell');
+  assert.strictEqual(cells.length, await page.evaluate(() => window.abacor.snapshot.cells.length), 'a cell per token, the caret apart');
   const box = await cells[1].boundingBox();
   await page.touchscreen.tap(box.x + 2, box.y + box.height / 2);
   assert.strictEqual(await page.evaluate(() => window.abacor.snapshot.caret), 1);
-  assert.strictEqual(await page.$eval('#cells .cell:nth-child(2)', (e) => e.classList.contains('caret-before')), true);
+  const caret = await (await page.$('#caret')).boundingBox();
+  assert.ok(Math.abs(caret.x - box.x) < 1, `the caret stands at the cell (${caret.x} vs ${box.x})`);
+  await context.close();
+});
+
+test('a drag scrolls the formula line, a throw ends on a whole column, and a tap after it places the caret', async () => {
+  const { context, page } = await fresh(PHONE);
+  await dismissNotes(page);
+  await page.evaluate(() => window.abacor.session.paste(Array(40).fill('12').join('+')));
+  const scroll = () => page.evaluate(() => window.abacor.formula.scroll);
+  const c = await page.evaluate(() => window.abacor.formula.c);
+  const end = await scroll();
+  const max = await page.evaluate(() => window.abacor.formula.maxScroll());
+  assert.ok(end > 0 && (end % c === 0 || end === max), `the caret at the end is in view (${end}, c ${c}, max ${max})`);
+  const line = await (await page.$('#formula')).boundingBox();
+  const y = line.y + line.height / 2;
+  // A move within the drag threshold does nothing; a fast drag to the right throws the line back.
+  await page.touchscreen.touchStart(line.x + 100, y);
+  await page.touchscreen.touchMove(line.x + 106, y);
+  assert.strictEqual(await scroll(), end);
+  for (let x = 120; x <= 300; x += 30) await page.touchscreen.touchMove(line.x + x, y);
+  await page.touchscreen.touchEnd();
+  await page.waitForFunction(() => window.abacor.formula.animation === 0, { timeout: 10000 });
+  const thrown = await scroll();
+  assert.ok(thrown < end - 190, `the line moved past the drag (${end} → ${thrown})`);
+  assert.strictEqual(thrown % c, 0, 'on a whole column');
+  const cell = await (await page.$('#cells .cell[data-index="3"]')).boundingBox();
+  if (cell.x > line.x) {
+    await page.touchscreen.tap(cell.x + 1, y);
+    assert.strictEqual(await page.evaluate(() => window.abacor.snapshot.caret), 3);
+  }
+  await context.close();
+});
+
+test('the trig keys take the smaller labels of hyp, the selected radio key its outlined skin', async () => {
+  const { context, page } = await fresh(PHONE);
+  await dismissNotes(page);
+  const size = (id) => page.$eval(`button[data-action="${id}"]`, (b) => parseFloat(getComputedStyle(b).fontSize));
+  const plain = await size('funSin');
+  await tapKey(page, 'toggleHyperbolicTrigMode');
+  assert.strictEqual(await page.$eval('button[data-action="funSin"] span', (e) => e.textContent), 'sinh');
+  assert.ok((await size('funSin')) < plain);
+  await tapKey(page, 'toggleHyperbolicTrigMode');
+  assert.strictEqual(await size('funSin'), plain);
+  const skin = (id) => page.$eval(`button[data-action="${id}"]`, (b) => getComputedStyle(b).borderImageSource);
+  const selected = await page.$eval('button.fun.selected[aria-pressed="true"]', (b) => b.dataset.action);
+  const other = selected === 'rdfFix' ? 'rdfSci' : 'rdfFix';
+  assert.notStrictEqual(await skin(selected), await skin(other));
   await context.close();
 });
 

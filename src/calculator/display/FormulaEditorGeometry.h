@@ -16,6 +16,15 @@ namespace abacor {
 //   snapToColumn(27, 11, 200)         → 22
 // A character width of 0 (nothing measured yet) disables the column rounding.
 struct FormulaEditorGeometry {
+  // How the line scrolls under a finger, as the theme sets it up: a touch that moves more than
+  // DRAG_THRESHOLD px drags the line; a throw's speed falls to DECELERATION_RATE of itself each
+  // millisecond and stops below MIN_THROW_VELOCITY px/ms; a release faster than
+  // MAX_THROW_VELOCITY px/ms throws at that speed. A throw ends on a whole column.
+  static constexpr double DRAG_THRESHOLD = 8;
+  static constexpr double DECELERATION_RATE = 0.99;
+  static constexpr double MIN_THROW_VELOCITY = 0.02;
+  static constexpr double MAX_THROW_VELOCITY = 10;
+
   struct Paddings {
     int left = 0;
     int right = 0;

@@ -31,7 +31,7 @@ class HistoryList : public QWidget {
   Q_OBJECT
 
  public:
-  // Colours and font of the rows; set by the theme.
+  // Colours and font of the rows (drawn with full hinting); set by the theme.
   struct Looks {
     QFont font;
     QColor background{Qt::white};

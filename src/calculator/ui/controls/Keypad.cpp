@@ -83,9 +83,10 @@ void Keypad::initialize() {
   for (std::string_view id : DYNAMIC_KEYS) dynamicKeys_.push_back({id, keys_.at(id), std::string()});
   describeKeys();
   // Key-downs, tooltips and accessible names follow the state at once; the looks of the keys
-  // in the next pass.
+  // in the next pass. Only the dynamic keys' labels follow the state, so only their words
+  // can change with it.
   changeListener_ = state_.addEventListener(KeypadState::CHANGE, [this](const Event&) {
-    describeKeys();
+    for (const DynamicKey& k : dynamicKeys_) describeKey(k.actionId, k.key);
     invalidate(INVALIDATION_FLAG_DATA);
   });
 }
@@ -101,14 +102,16 @@ void Keypad::setColorSchemeName(std::string name) {
 // Tooltips and accessible names follow the label a key shows ("sinh" is "hyperbolic sine");
 // a key is described again only when its label changed since.
 void Keypad::describeKeys() {
-  for (auto& [id, key] : keys_) {
-    std::string label = state_.label(id);
-    auto described = describedLabels_.find(id);
-    if (described != describedLabels_.end() && described->second == label) continue;
-    key->setToolTip(QString::fromStdString(KeyActionWords::tooltip(id, label, colorSchemeName_)));
-    key->setAccessibleName(QString::fromStdString(KeyActionWords::name(id, label, colorSchemeName_)));
-    describedLabels_.insert_or_assign(id, std::move(label));
-  }
+  for (auto& [id, key] : keys_) describeKey(id, key);
+}
+
+void Keypad::describeKey(std::string_view id, kit::Button* key) {
+  std::string label = state_.label(id);
+  auto described = describedLabels_.find(id);
+  if (described != describedLabels_.end() && described->second == label) return;
+  key->setToolTip(QString::fromStdString(KeyActionWords::tooltip(id, label, colorSchemeName_)));
+  key->setAccessibleName(QString::fromStdString(KeyActionWords::name(id, label, colorSchemeName_)));
+  describedLabels_.insert_or_assign(id, std::move(label));
 }
 
 // The key states (DATA) change at every key; only the keys that look different repaint, and

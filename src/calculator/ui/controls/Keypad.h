@@ -87,6 +87,7 @@ class Keypad : public kit::LayoutGroup {
   kit::Button* makeKey(const KeyAction& action);
   void updateKeys();
   void describeKeys();
+  void describeKey(std::string_view id, kit::Button* key);
   void openDigitsPopUp(kit::Button* key, const KeypadState::DigitsPopup& popup);
 
   std::unique_ptr<KeypadState> ownState_;

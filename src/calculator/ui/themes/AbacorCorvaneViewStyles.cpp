@@ -1,7 +1,8 @@
 // The looks of the calculator's own views (AbacorCorvaneThemeBase, continued).
 #include <memory>
 
-#include "calculator/display/FormulaTokenCellText.h"
+#include "calculator/display/FormulaEditorGeometry.h"
+#include "calculator/display/FormulaTokenLook.h"
 #include "calculator/ui/controls/Caret.h"
 #include "calculator/ui/controls/Display.h"
 #include "calculator/ui/controls/FormulaEditor.h"
@@ -16,33 +17,6 @@
 #include "kit/SimpleScrollBar.h"
 
 namespace abacor {
-
-namespace {
-
-using Cell = FormulaTokenCellText;
-
-// The colour key and face of each syntax style name of a token cell.
-struct SyntaxLook {
-  const char* styleName;
-  const char* colorKey;
-  const char* face;  // "regular", "italic" or "bold"
-};
-
-constexpr SyntaxLook SYNTAX_LOOKS[] = {
-    {Cell::SYNTAX_STYLE_NAME_NUMBER, "formula-token-renderer-number", "regular"},
-    {Cell::SYNTAX_STYLE_NAME_VARIABLE, "formula-token-renderer-variable", "regular"},
-    {Cell::SYNTAX_STYLE_NAME_CONSTANT, "formula-token-renderer-constant", "italic"},
-    {Cell::SYNTAX_STYLE_NAME_OPERATOR, "formula-token-renderer-operator", "regular"},
-    {Cell::SYNTAX_STYLE_NAME_OP_ASSIGN, "formula-token-renderer-operator-assign", "regular"},
-    {Cell::SYNTAX_STYLE_NAME_FUNCTION, "formula-token-renderer-function", "regular"},
-    {Cell::SYNTAX_STYLE_NAME_MATCHING_BRACKET, "formula-token-renderer-bracket-matching", "regular"},
-    {Cell::SYNTAX_STYLE_NAME_MISMATCHED_BRACKET, "formula-token-renderer-bracket-mismatched", "bold"},
-    {Cell::SYNTAX_STYLE_NAME_SPECIAL, "formula-token-renderer-special", "regular"},
-    {Cell::SYNTAX_STYLE_NAME_BLANK, "formula-token-renderer-blank", "regular"},
-    {Cell::SYNTAX_STYLE_NAME_ERROR, "formula-token-renderer-error", "regular"},
-};
-
-}  // namespace
 
 void AbacorCorvaneThemeBase::initializeViewStyleProviders() {
   using Self = AbacorCorvaneThemeBase;
@@ -88,7 +62,7 @@ void AbacorCorvaneThemeBase::setFormulaEditorStyles(FormulaEditor& editor) {
   // The line's bar always shows (the thumb fills it while nothing scrolls); a throw stops
   // sooner than in a long text.
   editor.setScrollBarDisplayMode(kit::ScrollBarDisplayMode::Fixed);
-  editor.setDecelerationRate(0.99);
+  editor.setDecelerationRate(FormulaEditorGeometry::DECELERATION_RATE);
   editor.setWheelStep(mouseWheelScrollStep);
 }
 
@@ -107,14 +81,14 @@ void AbacorCorvaneThemeBase::setFormulaRendererStyles(FormulaRenderer& renderer)
 
 // The cells' default look, then one per syntax style name (a colour and a face).
 void AbacorCorvaneThemeBase::setTokenCellStyles(FormulaRenderer& renderer) {
-  renderer.setCellTextFormat(QString(), getTextFormat(largeFontSize, "text-dim"));
+  renderer.setCellTextFormat(QString(), getTextFormat(largeFontSize, FormulaTokenLook::DEFAULT_COLOR_KEY));
   const double pad = formulaTokenRendererPadding;
   renderer.setCellPadding({pad, 0, pad, 0});
-  for (const SyntaxLook& look : SYNTAX_LOOKS) {
-    const std::string_view face = look.face;
-    const themes::FontDescription& font = face == "italic" ? italicFont()
-                                          : face == "bold" ? boldFont()
-                                                           : regularFont();
+  for (const FormulaTokenLook& look : FormulaTokenLook::all()) {
+    using Face = FormulaTokenLook::Face;
+    const themes::FontDescription& font = look.face == Face::ITALIC ? italicFont()
+                                          : look.face == Face::BOLD ? boldFont()
+                                                                    : regularFont();
     renderer.setCellTextFormat(QString::fromLatin1(look.styleName),
                                getTextFormat(largeFontSize, look.colorKey, &font));
   }
@@ -159,7 +133,7 @@ void AbacorCorvaneThemeBase::setHistoryPanelStyles(HistoryPanel& panel) {
   looks.font = text.font;
   looks.text = text.color;
   looks.error = getQColor("formula-token-renderer-error");
-  for (const SyntaxLook& look : SYNTAX_LOOKS)
+  for (const FormulaTokenLook& look : FormulaTokenLook::all())
     looks.syntaxColors.insert(QString::fromLatin1(look.styleName), getQColor(look.colorKey));
   looks.highlight = getQColor("text-selected");
   looks.highlight.setAlphaF(0.25);

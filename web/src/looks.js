@@ -1,0 +1,153 @@
+// The theme's looks for the page: the scheme's colours and the atlas's skins as CSS custom
+// properties, and the scale from design pixels to CSS pixels. Everything comes from the theme
+// files the core embeds (resources/themes/corvane/), as on the desktop.
+'use strict';
+
+const THEME = 'themes/corvane/';
+const cssColor = (value) => '#' + String(value).replace(/^0x/, '').padStart(6, '0');
+
+// The skins the page draws and what the desktop's theme draws them with: a texture of the
+// atlas, tinted with a scheme colour where one is named. Function keys take the atlas's own
+// tones in the two solarized schemes (their selected textures carry the radio outline), the
+// tinted white button in any other.
+const FUN_TONES = {
+  'solarized-dark': { up: '_button-base02', down: '_button-base01' },
+  'solarized-light': { up: '_button-base2', down: '_button-base1' },
+};
+const SLIDER_TRACKS = { 'solarized-dark': '_button-base02-selected', 'solarized-light': '_button-base2-selected' };
+
+class Looks {
+  constructor(core) {
+    this.core = core;
+    this.base = JSON.parse(core.resourceText(THEME + 'base.json'));
+    const meta = JSON.parse(core.resourceText(THEME + 'corvane-metadata.json'));
+    const xml = core.resourceText(THEME + 'atlas.xml');
+    this.rects = new Map();
+    for (const m of xml.matchAll(/<SubTexture name="([^"]+)" x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)"/g)) {
+      this.rects.set(m[1], m.slice(2).map(Number));
+    }
+    // A texture's nine-slice grid is its own or, by name, another texture's.
+    this.grids = new Map();
+    for (const name of this.rects.keys()) {
+      let entry = meta[name];
+      if (typeof entry === 'string') entry = meta[entry];
+      if (entry && entry.scale9Grid) this.grids.set(name, entry.scale9Grid);
+    }
+    this.atlas = new Blob([core.resource(THEME + 'atlas.png')], { type: 'image/png' });
+    this.urls = new Map();
+    this.schemeName = null;
+  }
+
+  async load() { this.image = await createImageBitmap(this.atlas); }
+
+  // The texture (tinted with a colour: the white texture multiplied, its own alpha kept) as a
+  // CSS url() of a PNG; each is made once.
+  url(name, color) {
+    const key = name + ' ' + (color || '');
+    if (this.urls.has(key)) return this.urls.get(key);
+    const [x, y, w, h] = this.rects.get(name);
+    const canvas = document.createElement('canvas');
+    canvas.width = w; canvas.height = h;
+    const g = canvas.getContext('2d');
+    g.drawImage(this.image, x, y, w, h, 0, 0, w, h);
+    if (color) {
+      g.globalCompositeOperation = 'multiply';
+      g.fillStyle = color;
+      g.fillRect(0, 0, w, h);
+      g.globalCompositeOperation = 'destination-in';
+      g.drawImage(this.image, x, y, w, h, 0, 0, w, h);
+    }
+    const url = 'url(' + canvas.toDataURL() + ')';
+    this.urls.set(key, url);
+    return url;
+  }
+
+  // border-image-slice of a texture: its nine-slice grid's four edges, in texture pixels.
+  slice(name) {
+    const [, , w, h] = this.rects.get(name);
+    const [gx, gy, gw, gh] = this.grids.get(name) || [0, 0, w, h];
+    return [gy, w - gx - gw, h - gy - gh, gx];
+  }
+
+  // A font size of the style table in design pixels.
+  fontSize(key) { return Number(this.base[key]); }
+  get funMainRatio() { return Number(this.base['keypad-fun-main-height-ratio']); }
+
+  // The scheme's colours, and the skins a first frame shows; the skins of pressed, disabled
+  // and pop-up looks follow a moment later (finishScheme), so that a start encodes no image
+  // it does not draw yet.
+  applyScheme(name) {
+    if (name === this.schemeName) return false;
+    this.schemeName = name;
+    const scheme = JSON.parse(this.core.resourceText(THEME + 'colorSchemes/' + name + '.json'));
+    this.scheme = scheme;
+    const vars = {};
+    for (const [key, value] of Object.entries(scheme)) {
+      if (typeof value === 'string') vars['--' + key] = cssColor(value);
+    }
+    const tones = FUN_TONES[name];
+    vars['--skin-main-up'] = this.tinted('keypad-main-button-states', 'up');
+    vars['--skin-del-up'] = this.tinted('keypad-del-button-states', 'up');
+    vars['--skin-fun-up'] = tones ? this.url(tones.up) : this.tinted('keypad-fun-button-states', 'up');
+    vars['--skin-fun-selected-up'] = tones ? this.url(tones.up + '-selected') : vars['--skin-fun-up'];
+    this.setVars(vars);
+    const root = document.documentElement;
+    root.dataset.scheme = name;
+    document.querySelector('meta[name=theme-color]').content = cssColor(scheme['stage-background']);
+    clearTimeout(this.finishing);
+    this.finishing = setTimeout(() => this.finishScheme(), 0);
+    return true;
+  }
+
+  finishScheme() {
+    const scheme = this.scheme;
+    const tones = FUN_TONES[this.schemeName];
+    const vars = {};
+    for (const [kind, states] of [['main', 'keypad-main-button-states'], ['del', 'keypad-del-button-states']]) {
+      for (const state of ['down', 'disabled']) vars[`--skin-${kind}-${state}`] = this.tinted(states, state);
+    }
+    vars['--skin-fun-down'] = tones ? this.url(tones.down) : this.tinted('keypad-fun-button-states', 'down');
+    vars['--skin-fun-selected-down'] = tones ? this.url(tones.down + '-selected') : vars['--skin-fun-down'];
+    vars['--skin-popup'] = this.url('button-white', cssColor(scheme['popup-background']));
+    vars['--skin-callout-arrow'] = this.url('callout-arrow-top', cssColor(scheme['callout-arrow']));
+    const track = SLIDER_TRACKS[this.schemeName];
+    vars['--skin-track'] = track ? this.url(track) : this.url('button-white');
+    vars['--skin-thumb-up'] = this.tinted('simple-button-states', 'up');
+    vars['--skin-thumb-down'] = this.tinted('simple-button-states', 'down');
+    vars['--skin-alert-button'] = this.tinted('alert-button-states', 'up');
+    this.setVars(vars);
+  }
+
+  tinted(states, state) { return this.url('button-white', cssColor(this.scheme[states][state])); }
+
+  setVars(vars) {
+    const root = document.documentElement.style;
+    for (const [key, value] of Object.entries(vars)) root.setProperty(key, String(value));
+  }
+
+  // Design pixels → CSS pixels for the viewport (the core's phone/tablet rule), and the
+  // sizes of the style table and the desktop's dimensions as CSS custom properties.
+  applyScale(width, height) {
+    const screen = this.core.geometry.screenScale(width, height);
+    const root = document.documentElement;
+    const slice = this.slice('button-white');
+    const vars = {
+      '--s': screen.scale,
+      '--font-tiny': this.fontSize('font-size-tiny'),
+      '--font-small': this.fontSize('font-size-small'),
+      '--font-regular': this.fontSize('font-size-regular'),
+      '--font-large': this.fontSize('font-size-large'),
+      '--font-extra-large': this.fontSize('font-size-extra-large'),
+      '--font-sub1': this.fontSize('keypad-fun-button-font-size-sub1'),
+      '--font-sub2': this.fontSize('keypad-fun-button-font-size-sub2'),
+      '--fun-main-ratio': this.funMainRatio,
+      '--slice': slice.join(' '),
+      '--slice-top': slice[0], '--slice-right': slice[1], '--slice-bottom': slice[2], '--slice-left': slice[3],
+    };
+    this.setVars(vars);
+    root.dataset.device = screen.tablet ? 'tablet' : 'phone';
+    return screen;
+  }
+}
+
+window.AbacorLooks = Looks;
