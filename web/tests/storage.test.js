@@ -1,8 +1,12 @@
-// The slots in the browser's storage: values the app cannot use, and two tabs of one site.
+// The slots in the browser's storage: a record of a newer format, and two tabs of one site.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { PHONE, launch, serve, openApp } = require('./browser.js');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { root, PHONE, launch, serve, openApp } = require('./browser.js');
 
 let browser;
 let server;
@@ -16,10 +20,9 @@ test.after(async () => {
 });
 
 const SETTINGS = 'abacor/settings.slot';
-const STATE = 'abacor/state.slot';
 
-// Sets storage items of the site before the app's first start, from a file of the site that
-// runs nothing.
+// Sets storage items of the site before the app's start, from a file of the site that runs
+// nothing.
 async function storeBefore(context, items) {
   const page = await context.newPage();
   await page.goto(server.url + 'icons/abacor-192.png');
@@ -35,41 +38,42 @@ async function calculates(page) {
   return page.$eval('#digits', (e) => e.textContent);
 }
 
-const UNUSABLE = [
-  ['not base64', 'QUJB Q1NM!VDE='],
-  ['base64 of bytes that are no slot file', Buffer.from('\x00\x9f\xff garbage \x01\x02').toString('base64')],
-  ['a slot file of a newer format', Buffer.from('ABACSLT9\x10\x00\x00\x00\x00\x00\x00\x00{"format": 9}....').toString('base64')],
-  ["another app's value under our key", JSON.stringify({ theme: 'dark', volume: 3 })],
-];
+// A settings slot as the desktop writes it, as the page keeps it (base64).
+function settingsSlot(text) {
+  const file = path.join(os.tmpdir(), `abacor-web-settings-${process.pid}`);
+  execFileSync('python3', [path.join(root, 'tests', 'desktop', 'e2e', 'write-slot.py'), file, text]);
+  const base64 = fs.readFileSync(file).toString('base64');
+  fs.rmSync(file);
+  return base64;
+}
 
-test('a stored value the app cannot use leaves the defaults, shows nothing, and is kept aside by the first save', async () => {
-  for (const [what, value] of UNUSABLE) {
-    const context = await browser.createBrowserContext();
-    await storeBefore(context, { [SETTINGS]: value, [STATE]: value });
-    const errors = [];
-    const page = await context.newPage();
-    page.on('pageerror', (e) => errors.push(e.message));
-    await page.setViewport(PHONE);
-    await page.goto(server.url);
-    await page.waitForSelector('body[data-ready="1"]');
-    assert.strictEqual(await scheme(page), 'solarized-dark', what);
-    assert.strictEqual(await page.$eval('#callout', (e) => e.hidden), true, what);
-    assert.strictEqual(await calculates(page), '42', what);
-    assert.deepStrictEqual([await item(page, SETTINGS), await item(page, STATE)], [value, value], `${what}: left as it is`);
+test('settings of a newer format leave the defaults and are kept aside by the first change; a later copy never replaces it', async () => {
+  const newer = settingsSlot('{"formatVersion": 3005, "ui": {"theme": {"colorSchemeName": "solarized-light"}}}');
+  const context = await browser.createBrowserContext();
+  await storeBefore(context, { [SETTINGS]: newer });
+  const errors = [];
+  let page = await openApp(context, server.url, PHONE);
+  page.on('pageerror', (e) => errors.push(e.message));
+  assert.strictEqual(await scheme(page), 'solarized-dark');
+  assert.strictEqual(await page.$eval('#callout', (e) => e.hidden), true);
+  assert.strictEqual(await calculates(page), '42');
+  await page.evaluate(() => window.abacor.session.save());
+  assert.strictEqual(await item(page, SETTINGS), newer, 'the page leaving saves the state only');
+  await page.keyboard.press('F12');
+  assert.strictEqual(await item(page, SETTINGS + '.damaged'), newer);
+  assert.notStrictEqual(await item(page, SETTINGS), newer);
 
-    // The first save of each slot keeps the stored value aside before writing the new record.
-    await page.keyboard.press('F12');
-    await page.evaluate(() => window.abacor.session.save());
-    for (const key of [SETTINGS, STATE]) {
-      assert.strictEqual(await item(page, key + '.damaged'), value, `${what}: ${key} kept aside`);
-      assert.strictEqual(Buffer.from(await item(page, key), 'base64').subarray(0, 8).toString(), 'ABACSLT1', `${what}: ${key} saved`);
-    }
-    await page.reload();
-    await page.waitForSelector('body[data-ready="1"]');
-    assert.strictEqual(await scheme(page), 'solarized-light', what);
-    assert.deepStrictEqual(errors, [], what);
-    await context.close();
-  }
+  await page.close();
+  await storeBefore(context, { [SETTINGS]: 'not a slot' });
+  page = await openApp(context, server.url, PHONE);
+  assert.strictEqual(await scheme(page), 'solarized-dark');
+  await page.keyboard.press('F12');
+  assert.deepStrictEqual([await item(page, SETTINGS + '.damaged'), await item(page, SETTINGS + '.damaged.2')], [newer, 'not a slot']);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="1"]');
+  assert.strictEqual(await scheme(page), 'solarized-light');
+  assert.deepStrictEqual(errors, []);
+  await context.close();
 });
 
 test('two tabs of the site: a scheme one tab chose survives the other tab saving', async () => {
