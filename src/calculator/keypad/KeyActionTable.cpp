@@ -1,5 +1,7 @@
 #include "calculator/keypad/KeyActionTable.h"
 
+#include <unordered_map>
+
 #include "calculator/data/constants/ResultDisplayFormat.h"
 #include "calculator/keypad/KeyCode.h"
 
@@ -302,11 +304,16 @@ std::span<const KeyAction> KeyActionTable::actions() {
   return ACTIONS;
 }
 
+// The keypad looks its keys up at every key press: by a hash of the id, not a walk over the
+// table. The index is made once and only read.
 const KeyAction* KeyActionTable::find(std::string_view id) {
-  for (const KeyAction& action : ACTIONS) {
-    if (action.id == id) return &action;
-  }
-  return nullptr;
+  static const std::unordered_map<std::string_view, const KeyAction*> index = [] {
+    std::unordered_map<std::string_view, const KeyAction*> byId;
+    for (const KeyAction& action : ACTIONS) byId.emplace(action.id, &action);
+    return byId;
+  }();
+  auto it = index.find(id);
+  return it == index.end() ? nullptr : it->second;
 }
 
 std::span<const Shortcut> KeyActionTable::shortcuts() {

@@ -73,7 +73,9 @@ CalculatorSession::FrontEnd Main::frontEnd(IScheduler& scheduler) {
 }
 
 void Main::toggleHistory() {
-  if (historyPanel_ == nullptr) return;
+  // Beside the keypad the panel always shows; a toggle there would only surprise the user
+  // when the window narrows later.
+  if (historyPanel_ == nullptr || historyPanel_->isBesideKeypad()) return;
   const bool on = !historyPanel_->isToggledOn();
   // Over the display the panel would lie under the error callout, which points into it.
   if (on && !historyPanel_->isBesideKeypad()) popUpController_->formulaErrorCalloutController().close();

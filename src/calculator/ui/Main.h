@@ -79,7 +79,8 @@ class Main : public kit::LayoutGroup {
   // menu); null until the views exist.
   FormulaClipboard* clipboard() { return clipboard_.get(); }
   // The history panel: beside the keypad in a wide window, else over the display while
-  // toggled on (F4, the display's menu item "History"); null until the views exist.
+  // toggled on (F4, the display's menu item "History"; nothing in a wide window); null until
+  // the views exist.
   HistoryPanel* historyPanel() { return historyPanel_; }
   void toggleHistory();
   // The formula typed as text: a line over the formula row (Ctrl+Shift+L, the display's menu

@@ -86,6 +86,9 @@ TEST_F(HistoryPanelTest, LiesBesideTheKeypadOfAWideWindowElseOverTheDisplayWhile
   EXPECT_EQ(panel->geometry().top(), main->keypad()->geometry().top());
   EXPECT_EQ(panel->geometry().bottom(), main->keypad()->geometry().bottom());
   EXPECT_LE(panel->geometry().right(), main->width());
+  // F4 means nothing there, so a narrower window later shows no panel the user forgot.
+  QTest::keyClick(main.get(), HistoryPanel::TOGGLE_KEY);
+  EXPECT_FALSE(panel->isToggledOn());
   main->resize(1199, 800);
   kit::validateNow();
   EXPECT_FALSE(panel->isVisible());
@@ -131,6 +134,14 @@ TEST_F(HistoryPanelTest, ATapOverTheDisplayClosesThePanelSoTheDisplayShowsTheIte
   EXPECT_EQ(main->session().snapshot().formula, "7×6");
   EXPECT_FALSE(main->historyPanel()->isVisible());
   EXPECT_FALSE(main->historyPanel()->isToggledOn());
+  // ▲/▼ step through the items under the open panel; a key typed closes it.
+  main->toggleHistory();
+  main->session().keypadController().gotoHistoryNext();
+  kit::validateNow();
+  EXPECT_TRUE(main->historyPanel()->isVisible());
+  main->session().pasteText("5");
+  kit::validateNow();
+  EXPECT_FALSE(main->historyPanel()->isVisible());
 }
 
 TEST_F(HistoryPanelTest, TheMenuCopiesTheItemsFormulaAndResult) {

@@ -35,6 +35,7 @@ HistoryPanel::HistoryPanel(Model& model, ViewModel& viewModel, KeypadController&
   connect(this, &kit::ScrollContainer::tapped, this,
           [this](QPointF point) { select(list_->itemAt(point.y())); });
   subscriptions_.on(model_, ModelEventType::HISTORY_CHANGE, [this] { onHistoryChange(); });
+  subscriptions_.on(model_, ModelEventType::TOKENS_CHANGE, [this] { onTokensChange(); });
   subscriptions_.on(viewModel_, ViewModelEventType::HISTORY_INDEX_CHANGE, [this] { onHistoryIndexChange(); });
   subscriptions_.on(viewModel_, ViewModelEventType::RESULT_DISPLAY_NUMBER_FORMATTER_CHANGE,
                     [this] { list_->resetRows(); });
@@ -129,6 +130,12 @@ void HistoryPanel::onHistoryChange() {
   highlighted_ = viewModel_.historyIndex();
   followShownItem_ = true;
   invalidate(INVALIDATION_FLAG_SIZE);
+}
+
+void HistoryPanel::onTokensChange() {
+  // An edit at the caret (not another formula shown by the history keys) goes on in the
+  // display, which the panel over it would hide.
+  if (toggledOn_ && !besideKeypad_ && !model_.lastTokenEdit().whole) setToggledOn(false);
 }
 
 void HistoryPanel::onHistoryIndexChange() {

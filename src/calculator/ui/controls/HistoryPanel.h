@@ -22,7 +22,8 @@ class ViewModel;
 //
 // A tap on an item steps the history to it as ▲/▼ do (KeypadController::gotoHistory), so the
 // display shows it and it can be edited again; the panel lying over the display closes on
-// it, so that the display shows. A right click on an item offers "Copy formula" and "Copy
+// it, so that the display shows, and on an edit at the caret (a key typed), which the display
+// must show too; ▲/▼ leave it open. A right click on an item offers "Copy formula" and "Copy
 // result" (the result as the clipboard's copy of a result gives it, "3.333333e-01"; nothing
 // to copy for an error), and over the display "History" closes the panel. The panel never
 // takes the keyboard focus.
@@ -76,6 +77,7 @@ class HistoryPanel : public kit::ScrollContainer {
 
   void showWhereAsked();
   void onHistoryChange();
+  void onTokensChange();
   void onHistoryIndexChange();
   void scrollToItem(std::int32_t index);
 };
