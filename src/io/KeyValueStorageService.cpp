@@ -16,30 +16,40 @@ class KeyValueSlot final : public IStorageSlot {
  public:
   KeyValueSlot(std::shared_ptr<IKeyValueStore> store, std::string key)
       : store_(std::move(store)), key_(std::move(key)) {
-    try {
-      if (auto text = store_->getItem(key_))
-        record_ = SlotFile::decode(KeyValueStorageService::fromBase64(*text));
-    } catch (const std::exception& e) {
-      readError_ = e.what();
-      record_ = nlohmann::json::object();
-    }
+    read();
   }
 
   nlohmann::json& data() override { return record_; }
   std::optional<std::string> readError() const override { return readError_; }
   std::size_t size() const override { return SlotFile::encode(record_).size(); }
 
+  void beginUpdate() override {
+    // Another page of the same site (a second tab) may have saved since this record was
+    // read: its record is the one to change, not the stale copy in memory.
+    std::optional<std::string> text;
+    try {
+      text = store_->getItem(key_);
+    } catch (const std::exception&) {
+      return;  // the flush reports what the store refuses
+    }
+    if (text != storedText_) read();
+  }
+
+  void keepStoredRecordAside() override {
+    if (!readError_ && storedText_) keepAside_ = true;
+  }
+
   FlushStatus flush(std::int32_t) override {
     const std::string text = KeyValueStorageService::toBase64(SlotFile::encode(record_));
     try {
-      if (readError_) {
-        if (auto damaged = store_->getItem(key_)) store_->setItem(key_ + ".damaged", *damaged);
-      }
+      if ((readError_ || keepAside_) && storedText_) keepCopy(*storedText_);
       store_->setItem(key_, text);
     } catch (const std::exception& e) {
       throw StorageError("The slot \"" + key_ + "\" was not saved: " + e.what());
     }
+    storedText_ = text;
     readError_.reset();
+    keepAside_ = false;
     return FlushStatus::FLUSHED;
   }
 
@@ -48,6 +58,47 @@ class KeyValueSlot final : public IStorageSlot {
   std::string key_;
   nlohmann::json record_ = nlohmann::json::object();
   std::optional<std::string> readError_;
+  // The item's text as last read or written; no value when there was none.
+  std::optional<std::string> storedText_;
+  bool keepAside_ = false;
+
+  void read() {
+    record_ = nlohmann::json::object();
+    readError_.reset();
+    keepAside_ = false;
+    try {
+      storedText_ = store_->getItem(key_);
+      if (storedText_) record_ = SlotFile::decode(KeyValueStorageService::fromBase64(*storedText_));
+    } catch (const std::exception& e) {
+      readError_ = e.what();
+      record_ = nlohmann::json::object();
+    }
+  }
+
+  std::string copyKey(int number) const {
+    std::string key = key_;
+    key.append(KeyValueStorageService::DAMAGED_SUFFIX);
+    if (number > 1) key.append(1, '.').append(std::to_string(number));
+    return key;
+  }
+
+  // Keeps the stored text under the first free of "<key>.damaged", "<key>.damaged.2", …;
+  // when all KEEP_DAMAGED are taken the oldest ("<key>.damaged") goes and the others move
+  // down, so no copy but the oldest is ever written over. A text kept already is not kept
+  // twice (a save that failed after keeping it).
+  void keepCopy(const std::string& text) {
+    std::array<std::optional<std::string>, KeyValueStorageService::KEEP_DAMAGED> copies;
+    for (int n = 1; n <= KeyValueStorageService::KEEP_DAMAGED; ++n) {
+      copies[n - 1] = store_->getItem(copyKey(n));
+      if (copies[n - 1] == text) return;
+      if (!copies[n - 1]) {
+        store_->setItem(copyKey(n), text);
+        return;
+      }
+    }
+    for (int n = 1; n < KeyValueStorageService::KEEP_DAMAGED; ++n) store_->setItem(copyKey(n), *copies[n]);
+    store_->setItem(copyKey(KeyValueStorageService::KEEP_DAMAGED), text);
+  }
 };
 
 }  // namespace

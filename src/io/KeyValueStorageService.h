@@ -17,12 +17,17 @@ namespace abacor {
 //   slot "state" → item "abacor/state.slot" = "QUJBQ1NMVDE…" (base64 of "ABACSLT1"…)
 //
 // An item that cannot be decoded is reported by the slot's readError() and left untouched
-// until the slot is next flushed, which first keeps it as "<key>.damaged". A flush writes the
-// item in one step (the store replaces a text whole); a store that refuses raises a
-// StorageError and the stored record stays as it was.
+// until the slot is next flushed, which first keeps it as "<key>.damaged" (a record that was
+// read but could not be used, keepStoredRecordAside, too); an older copy moves on to
+// "<key>.damaged.2", … rather than being written over, and the newest KEEP_DAMAGED stay. A
+// flush writes the item in one step (the store replaces a text whole); a store that refuses
+// raises a StorageError and the stored record stays as it was. beginUpdate reads the item
+// again when another page of the site changed it since.
 class KeyValueStorageService final : public IStorageService {
  public:
   static constexpr const char* KEY_PREFIX = "abacor/";
+  static constexpr const char* DAMAGED_SUFFIX = ".damaged";
+  static constexpr int KEEP_DAMAGED = 5;
 
   explicit KeyValueStorageService(std::shared_ptr<IKeyValueStore> store);
 

@@ -1,5 +1,7 @@
 #include "wasm/WebSession.h"
 
+#include <algorithm>
+
 #include "calculator/controllers/DisplayController.h"
 #include "calculator/display/ReleaseNotesText.h"
 #include "calculator/math/FormulaTextError.h"
@@ -104,7 +106,10 @@ nlohmann::json WebSession::typeLine(const std::string& line) {
 
 void WebSession::moveCaret(int index) {
   if (!session_->isStarted()) return;
-  DisplayController(session_->model(), session_->viewModel()).moveCaret(index);
+  // The page computes the index on the formula it drew last, which may be older than the
+  // model's: a place beyond the end is the end.
+  const int last = session_->viewModel().maxCaretIndex();
+  DisplayController(session_->model(), session_->viewModel()).moveCaret(std::clamp(index, 0, last));
   session_->settle();
 }
 
@@ -118,7 +123,9 @@ void WebSession::closeReleaseNotes() {
 
 void WebSession::save() {
   if (!session_->isStarted()) return;
-  session_->settingsController().save();
+  // Only the state: each settings change is stored as it is made, on the stored record
+  // (SettingsController::update), and writing the whole record now would put back what
+  // another tab of the site changed meanwhile.
   session_->appController().saveState();
 }
 

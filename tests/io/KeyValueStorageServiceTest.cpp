@@ -78,5 +78,61 @@ TEST(KeyValueStorageService, ADamagedItemIsKeptAsideAtTheNextSaveAndAFailedSaveK
   EXPECT_EQ(store->items["abacor/settings.slot"], saved);
 }
 
+TEST(KeyValueStorageService, OlderCopiesAreNeverWrittenOverAndTheNewestFiveStay) {
+  auto store = std::make_shared<MapStore>();
+  KeyValueStorageService service(store);
+  const std::string key = "abacor/state.slot";
+  const auto copy = [&](int n) {
+    std::string name = key + ".damaged";
+    if (n > 1) name.append(1, '.').append(std::to_string(n));
+    return name;
+  };
+  for (int damage = 1; damage <= 7; ++damage) {
+    store->items[key] = "damage " + std::to_string(damage);
+    auto slot = service.open("state", std::nullopt, false);
+    slot->beginUpdate();
+    ASSERT_TRUE(slot->readError().has_value());
+    slot->flush(0);
+    slot->beginUpdate();
+    slot->flush(0);  // a sound record replaces a sound record: nothing more is kept
+  }
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(store->items[copy(n)], "damage " + std::to_string(n + 2)) << n;
+  EXPECT_EQ(store->items.count(copy(6)), 0u);
+}
+
+TEST(KeyValueStorageService, ARecordTheProgramCouldNotUseIsKeptOnceBeforeItIsReplaced) {
+  auto store = std::make_shared<MapStore>();
+  KeyValueStorageService service(store);
+  auto slot = service.open("settings", std::nullopt, false);
+  slot->data()["v"] = 9;
+  slot->flush(0);
+  const std::string newer = store->items["abacor/settings.slot"];
+  slot->keepStoredRecordAside();
+  store->full = true;
+  EXPECT_THROW(slot->flush(0), StorageError);
+  store->full = false;
+  slot->flush(0);
+  EXPECT_EQ(store->items["abacor/settings.slot.damaged"], newer);
+  EXPECT_EQ(store->items.count("abacor/settings.slot.damaged.2"), 0u) << "the same text is kept once";
+}
+
+TEST(KeyValueStorageService, AnUpdateStartsFromWhatAnotherPageStoredMeanwhile) {
+  auto store = std::make_shared<MapStore>();
+  KeyValueStorageService mine(store);
+  KeyValueStorageService theirs(store);
+  auto slot = mine.open("settings", std::nullopt, false);
+  auto other = theirs.open("settings", std::nullopt, false);
+  other->data()["scheme"] = "light";
+  other->flush(0);
+  EXPECT_EQ(slot->data(), nlohmann::json::object()) << "read once, when opened";
+  slot->beginUpdate();
+  EXPECT_EQ(slot->data(), nlohmann::json({{"scheme", "light"}}));
+  slot->data()["digits"] = 4;
+  slot->flush(0);
+  other->beginUpdate();
+  EXPECT_EQ(other->data(), nlohmann::json({{"scheme", "light"}, {"digits", 4}}));
+  EXPECT_EQ(store->items.count("abacor/settings.slot.damaged"), 0u);
+}
+
 }  // namespace
 }  // namespace abacor

@@ -2,11 +2,15 @@
 
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "calculator/display/FormulaTokenCellText.h"
 #include "calculator/display/FormulaTokenLook.h"
 #include "debug/Logger.h"
+#include "io/KeyValueStorageService.h"
 #include "io/StorageError.h"
+#include "io/support/SlotFiles.h"
 #include "wasm/WebJson.h"
 #include "wasm/WebSession.h"
 
@@ -94,6 +98,55 @@ TEST_F(WebSessionTest, ReleaseNotesShowOnceAfterAnUpdate) {
   WebSession second(host);
   second.start();
   EXPECT_TRUE(second.snapshot()["releaseNotes"].is_null());
+}
+
+TEST_F(WebSessionTest, ATapComputedOnAnOlderFormulaPutsTheCaretWhereTheFormulaAllows) {
+  auto host = std::make_shared<FixedHost>();
+  WebSession session(host);
+  session.start();
+  session.paste("12+34");
+  for (const auto& [index, caret] : std::vector<std::pair<int, int>>{{99, 5}, {6, 5}, {-3, 0}, {2, 2}}) {
+    EXPECT_NO_THROW(session.moveCaret(index)) << index;
+    EXPECT_EQ(session.snapshot()["caret"], caret) << index;
+  }
+  session.press("clearAC");
+  session.paste("sin(");
+  EXPECT_NO_THROW(session.moveCaret(40));
+  EXPECT_EQ(session.snapshot()["caret"], session.snapshot()["maxCaret"]);
+}
+
+// Two tabs of one site over one store: what one changes in the settings, the other's save
+// does not put back, and its own change is made on what is stored.
+TEST_F(WebSessionTest, TwoPagesOverOneStoreKeepEachOthersSettings) {
+  auto host = std::make_shared<FixedHost>();
+  WebSession first(host);
+  WebSession second(host);
+  first.start();
+  second.start();
+  first.press("showSettings");
+  EXPECT_EQ(first.snapshot()["colorScheme"], "solarized-light");
+  second.save();
+  {
+    WebSession third(host);
+    third.start();
+    EXPECT_EQ(third.snapshot()["colorScheme"], "solarized-light") << "the second page's save kept it";
+  }
+  EXPECT_EQ(host->items.count("abacor/settings.slot.damaged"), 0u);
+}
+
+TEST_F(WebSessionTest, SettingsOfANewerFormatLeaveTheDefaultsAndAreKeptAsideBeforeAChange) {
+  auto host = std::make_shared<FixedHost>();
+  const std::string newer = KeyValueStorageService::toBase64(SlotFiles::fileBytes(
+      SlotFiles::compressedTextRecord(R"({"formatVersion":3005,"ui":{"theme":{"colorSchemeName":"x"}}})")));
+  host->items["abacor/settings.slot"] = newer;
+  WebSession session(host);
+  ASSERT_TRUE(session.start());
+  EXPECT_EQ(session.snapshot()["colorScheme"], "solarized-dark");
+  session.save();
+  EXPECT_EQ(host->items["abacor/settings.slot"], newer) << "a save of the state leaves it";
+  session.press("showSettings");
+  EXPECT_EQ(host->items["abacor/settings.slot.damaged"], newer);
+  EXPECT_NE(host->items["abacor/settings.slot"], newer);
 }
 
 TEST(WebJson, KeyTableRowsHaveTheirPlacesAndLayoutsNameOnlyActions) {

@@ -123,9 +123,10 @@ test('a damaged item is left as it is until a save keeps it aside; a failed save
   assert.equal(session.typeLine('2+2'), null);
   assert.equal(session.snapshot().digits, '4');
   assert.equal(session.snapshot().colorScheme, 'solarized-dark', 'the defaults');
-  assert.equal(store.map.get('abacor/settings.slot'), 'not a slot');
   session.save();
-  assert.equal(store.map.get('abacor/settings.slot.damaged'), 'not a slot');
+  assert.equal(store.map.get('abacor/settings.slot'), 'not a slot', 'a save of the state leaves it');
+  session.keyDown(123);
+  assert.equal(store.map.get('abacor/settings.slot.damaged'), 'not a slot', 'the first change keeps it aside');
   const saved = store.map.get('abacor/settings.slot');
   assert.notEqual(saved, 'not a slot');
 
@@ -133,7 +134,7 @@ test('a damaged item is left as it is until a save keeps it aside; a failed save
   session.keyDown(123);
   assert.doesNotThrow(() => session.save());
   assert.equal(store.map.get('abacor/settings.slot'), saved);
-  assert.equal(session.snapshot().colorScheme, 'solarized-light', 'the session goes on');
+  assert.equal(session.snapshot().colorScheme, 'solarized-dark', 'the session goes on');
 });
 
 test('release notes show after an update until they are closed', async () => {

@@ -7,7 +7,7 @@ const { PHONE, TABLET, launch, serve, openApp, tapKey } = require('./browser.js'
 let browser;
 let server;
 test.before(async () => {
-  server = await serve(Number(process.env.ABACOR_WEB_PORT || 8628));
+  server = await serve(0);
   browser = await launch();
 });
 test.after(async () => {

@@ -18,12 +18,19 @@ async function launch() {
   return puppeteer.launch({ executablePath: chromiumPath(), args, protocolTimeout: 180000 });
 }
 
-// A static server over build-web/ (or another folder) on that port.
-async function serve(port, folder = path.join(root, 'build-web')) {
-  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', folder], { stdio: 'ignore' });
-  const url = `http://127.0.0.1:${port}/`;
+// A static server over build-web/ (or another folder); port 0 takes a free one (the port
+// the server reports), so that cases in parallel and other servers on the machine never meet.
+async function serve(port, directory = path.join(root, 'build-web')) {
+  const server = spawn('python3', ['-u', '-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', directory], { stdio: ['ignore', 'pipe', 'ignore'] });
+  let output = '';
+  server.stdout.on('data', (chunk) => { output += chunk; });
   for (let i = 0; i < 100; ++i) {
-    try { await fetch(url); return { url, close: () => server.kill() }; } catch (e) { await new Promise((r) => setTimeout(r, 100)); }
+    const bound = /port (\d+)/.exec(output);
+    if (bound) {
+      const url = `http://127.0.0.1:${bound[1]}/`;
+      try { await fetch(url); return { url, close: () => server.kill() }; } catch (e) { /* not yet listening */ }
+    }
+    await new Promise((r) => setTimeout(r, 100));
   }
   server.kill();
   throw new Error('the server did not start');

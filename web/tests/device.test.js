@@ -12,7 +12,7 @@ const { root, PHONE, launch, serve, openApp } = require('./browser.js');
 let browser;
 let server;
 test.before(async () => {
-  server = await serve(Number(process.env.ABACOR_WEB_PORT || 8628) + 2);
+  server = await serve(0);
   browser = await launch();
 });
 test.after(async () => {
@@ -65,7 +65,7 @@ test('a new version is picked up on the next start, and its release notes show o
   // A copy of the build that the test may change: the next version's service worker and page.
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'abacor-web-'));
   fs.cpSync(path.join(root, 'build-web'), folder, { recursive: true });
-  const site = await serve(Number(process.env.ABACOR_WEB_PORT || 8628) + 3, folder);
+  const site = await serve(0, folder);
   const context = await browser.createBrowserContext();
   try {
     let page = await openApp(context, site.url, PHONE);
