@@ -72,7 +72,7 @@ const tapLine = (r, peer, what) =>
   `Event Timing median ${r.event} ms, ${r.slow} of ${TAPS} over 16 ms (median of ${TAPS}; ${what})`;
 
 (async () => {
-  const server = await serve(Number(process.env.ABACOR_WEB_PORT || 8629));
+  const server = await serve(Number(process.env.ABACOR_WEB_PORT || 0));
   fs.writeFileSync(path.join(root, 'build-web', 'empty.html'), '<!doctype html><title>empty</title><body data-ready="1">');
   fs.writeFileSync(path.join(root, 'build-web', 'tap.html'),
     '<!doctype html><meta name="viewport" content="width=device-width"><button id="key" style="width:80px;height:80px;touch-action:none" onpointerup="this.textContent=Math.random()">1</button>');

@@ -4,7 +4,7 @@ const path = require('node:path');
 const { root, PHONE, TABLET, launch, serve, openApp, tapKey } = require('./tests/browser.js');
 
 (async () => {
-  const server = await serve(Number(process.env.ABACOR_WEB_PORT || 8627));
+  const server = await serve(Number(process.env.ABACOR_WEB_PORT || 0));
   const browser = await launch();
   try {
     const LANDSCAPE = { ...PHONE, width: PHONE.height, height: PHONE.width };

@@ -76,9 +76,14 @@ class Looks {
   // The scheme's colours, and the skins a first frame shows; the skins of pressed, disabled
   // and pop-up looks follow a moment later (finishScheme), so that a start encodes no image
   // it does not draw yet.
-  applyScheme(name) {
-    if (name === this.schemeName) return false;
+  // The alert's skin joins them while the alert shows (the release notes at a start).
+  applyScheme(name, alert) {
+    if (name === this.schemeName) {
+      if (alert && !this.alertDrawn) this.setVars(this.alertSkins());
+      return false;
+    }
     this.schemeName = name;
+    this.alertDrawn = false;
     const scheme = JSON.parse(this.core.resourceText(THEME + 'colorSchemes/' + name + '.json'));
     this.scheme = scheme;
     const vars = {};
@@ -90,6 +95,7 @@ class Looks {
     vars['--skin-del-up'] = this.tinted('keypad-del-button-states', 'up');
     vars['--skin-fun-up'] = tones ? this.url(tones.up) : this.tinted('keypad-fun-button-states', 'up');
     vars['--skin-fun-selected-up'] = tones ? this.url(tones.up + '-selected') : vars['--skin-fun-up'];
+    if (alert) Object.assign(vars, this.alertSkins());
     this.setVars(vars);
     const root = document.documentElement;
     root.dataset.scheme = name;
@@ -114,8 +120,13 @@ class Looks {
     vars['--skin-track'] = track ? this.url(track) : this.url('button-white');
     vars['--skin-thumb-up'] = this.tinted('simple-button-states', 'up');
     vars['--skin-thumb-down'] = this.tinted('simple-button-states', 'down');
-    vars['--skin-alert-button'] = this.tinted('alert-button-states', 'up');
+    Object.assign(vars, this.alertSkins());
     this.setVars(vars);
+  }
+
+  alertSkins() {
+    this.alertDrawn = true;
+    return { '--skin-alert-button': this.tinted('alert-button-states', 'up') };
   }
 
   tinted(states, state) { return this.url('button-white', cssColor(this.scheme[states][state])); }
