@@ -40,6 +40,9 @@ class IDataStorage : public virtual IDataLoader {
   // read), and its result is saved; announced as a save is.
   virtual void update(const Change& change) = 0;
   virtual void wipe() = 0;
+  // A load of what is stored now, also when another writer of the storage saved since the
+  // data was last read.
+  virtual void reload() { load(); }
 };
 
 }  // namespace abacor

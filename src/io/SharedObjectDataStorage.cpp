@@ -73,6 +73,18 @@ void SharedObjectDataStorage::load() {
   dispatchEvent(CorvaneEventType::LOAD, data);
 }
 
+void SharedObjectDataStorage::reload() {
+  // An update that changes nothing takes up the record another writer stored meanwhile.
+  try {
+    openSlot();
+    slot_->beginUpdate();
+    slot_->endUpdate();
+  } catch (...) {
+    // The load reports why the slot cannot be read.
+  }
+  load();
+}
+
 nlohmann::json SharedObjectDataStorage::readData() {
   openSlot();
   if (auto problem = slot_->readError()) throw StorageError(*problem);

@@ -55,6 +55,7 @@ class SharedObjectDataStorage final : public DataLoaderBase, public IDataStorage
   void setService(std::shared_ptr<IStorageService> service) { service_ = std::move(service); }
 
   void load() override;
+  void reload() override;
   void save(const nlohmann::json& data) override;
   // Holds the slot (beginUpdate) from reading the stored data to flushing the change: a
   // stored record that cannot be read is handed over as null, and the flush then treats the

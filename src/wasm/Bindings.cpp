@@ -65,6 +65,7 @@ class JsSession {
   std::string typeLine(const std::string& line) { return session_.typeLine(line).dump(); }
   void moveCaret(int index) { session_.moveCaret(index); }
   void closeReleaseNotes() { session_.closeReleaseNotes(); }
+  void reloadSettings() { session_.reloadSettings(); }
   void save() { session_.save(); }
   std::string snapshot() const { return session_.snapshot().dump(); }
 
@@ -141,6 +142,7 @@ EMSCRIPTEN_BINDINGS(abacor) {
       .function("typeLine", &JsSession::typeLine)
       .function("moveCaret", &JsSession::moveCaret)
       .function("closeReleaseNotes", &JsSession::closeReleaseNotes)
+      .function("reloadSettings", &JsSession::reloadSettings)
       .function("save", &JsSession::save)
       .function("snapshot", &JsSession::snapshot);
   emscripten::function("coreKeyTable", &keyTable);

@@ -121,6 +121,12 @@ void WebSession::closeReleaseNotes() {
   session_->appController().saveState();
 }
 
+void WebSession::reloadSettings() {
+  if (!session_->isStarted()) return;
+  session_->settingsController().reload();
+  session_->settle();
+}
+
 void WebSession::save() {
   if (!session_->isStarted()) return;
   // Only the state: each settings change is stored as it is made, on the stored record

@@ -39,6 +39,8 @@ class WebSession final : private IPopUpController {
   nlohmann::json typeLine(const std::string& line);
   void moveCaret(int index);
   void closeReleaseNotes();
+  // Reads the stored settings again, as a start would: another page of the site changed them.
+  void reloadSettings();
   void save();
   nlohmann::ordered_json snapshot() const;
 

@@ -114,6 +114,7 @@
       typeLine: changing((line) => parse(native.typeLine(String(line)))),
       moveCaret: changing((index) => native.moveCaret(index | 0)),
       closeReleaseNotes: changing(() => native.closeReleaseNotes()),
+      reloadSettings: changing(() => native.reloadSettings()),
       save: () => native.save(),
       snapshot,
       subscribe(listener) {

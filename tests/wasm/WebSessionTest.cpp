@@ -123,8 +123,13 @@ TEST_F(WebSessionTest, TwoPagesOverOneStoreKeepEachOthersSettings) {
   WebSession second(host);
   first.start();
   second.start();
+  second.paste("1+2");
   first.press("showSettings");
   EXPECT_EQ(first.snapshot()["colorScheme"], "solarized-light");
+  EXPECT_EQ(second.snapshot()["colorScheme"], "solarized-dark") << "what it loaded, until told";
+  second.reloadSettings();
+  EXPECT_EQ(second.snapshot()["colorScheme"], "solarized-light");
+  EXPECT_EQ(second.snapshot()["formula"], "1+2");
   second.save();
   {
     WebSession third(host);

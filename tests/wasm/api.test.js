@@ -115,6 +115,13 @@ test('slots are kept as base64 slot files in the store; a second session reads t
   for (const text of store.map.values()) assert.equal(Buffer.from(text, 'base64').subarray(0, 8).toString(), 'ABACSLT1');
   const { session: again } = await started({ storage: store });
   assert.equal(again.snapshot().colorScheme, 'solarized-light');
+  // A session running beside another reads the settings the other saved when told to.
+  again.typeLine('1+2');
+  session.keyDown(123);
+  assert.equal(again.snapshot().colorScheme, 'solarized-light');
+  again.reloadSettings();
+  assert.equal(again.snapshot().colorScheme, 'solarized-dark');
+  assert.equal(again.snapshot().formula, '1+2', 'the formula stays');
 });
 
 test('a damaged item is left as it is until a save keeps it aside; a failed save keeps the old record', async () => {

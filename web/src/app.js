@@ -4,6 +4,7 @@
 'use strict';
 
 const LONG_PRESS_MS = 300;
+const SETTINGS_KEY = 'abacor/settings.slot';
 const TRIG_KEYS = ['funSin', 'funCos', 'funTan'];
 const SIZE_STYLES = {
   'abacor-keypad-smaller-font-button': 'sub1',
@@ -61,7 +62,12 @@ class App {
     this.wireKeys($('keypad'));
     this.layout();
     this.render(this.session.snapshot());
-    this.session.subscribe((snapshot) => { this.unsaved = true; this.render(snapshot); });
+    this.session.subscribe((snapshot) => {
+      this.unsaved = true;
+      // The next key or tap closes a paste's callout.
+      if (this.flashed) this.closeFlashed();
+      this.render(snapshot);
+    });
     this.wireInput();
     $('app').removeAttribute('aria-busy');
     document.body.dataset.ready = '1';
@@ -165,7 +171,14 @@ class App {
     document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') this.save(); });
     window.addEventListener('pagehide', () => this.save());
     document.addEventListener('dblclick', (e) => e.preventDefault());
-    window.addEventListener('resize', () => { this.layout(); this.render(this.session.snapshot(), true); });
+    window.addEventListener('resize', () => {
+      this.layout();
+      this.render(this.session.snapshot(), true);
+      // A paste's callout is not in the snapshot: it stays, under its token again.
+      if (this.flashed) this.showCallout(this.flashed.text, this.flashed.index);
+    });
+    // Another tab saved the settings: read them as a start would (the scheme follows).
+    window.addEventListener('storage', (e) => { if (e.key === SETTINGS_KEY) this.session.reloadSettings(); });
   }
 
   // Leaving the page saves what changed since the last save, once: a reload waits for it.
@@ -200,16 +213,22 @@ class App {
     if (this.snapshot) this.formula.render(this.snapshot);
   }
 
+  // A paste's callout is the page's own (the snapshot has none): it stands at the caret until
+  // the next key or tap, as on the desktop.
   flashCallout(text) {
-    this.showCallout(text, this.snapshot.caret);
-    clearTimeout(this.calloutTimer);
-    this.calloutTimer = setTimeout(() => this.render(this.session.snapshot(), true), 2000);
+    this.flashed = { text, index: this.snapshot.caret };
+    this.showCallout(text, this.flashed.index);
+  }
+
+  closeFlashed() {
+    this.flashed = null;
+    this.renderCallout(this.session.snapshot());
   }
 
   render(snapshot, redraw) {
     const before = redraw ? null : this.snapshot;
     this.snapshot = snapshot;
-    this.looks.applyScheme(snapshot.colorScheme);
+    this.looks.applyScheme(snapshot.colorScheme, !!snapshot.releaseNotes);
     this.formula.render(snapshot);
     setText($('status-left'), snapshot.status);
     setText($('status-right'), snapshot.history);

@@ -98,6 +98,33 @@ test('a tap on a token puts the caret before it; paste goes through the reader',
   await context.close();
 });
 
+test('the callout of a paste that cannot be read stays under its token through a resize and closes on the next key', async () => {
+  const { context, page } = await fresh(PHONE);
+  await dismissNotes(page);
+  await page.evaluate(() => window.abacor.session.paste('12+34'));
+  await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.setData('text/plain', 'sine(3');
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+  });
+  const arrowTip = () => page.evaluate(() => {
+    const r = document.getElementById('callout-arrow').getBoundingClientRect();
+    return document.getElementById('callout').hidden ? null : r.left + r.width / 2;
+  });
+  const caretX = () => page.evaluate(() => document.getElementById('caret').getBoundingClientRect().left);
+  assert.ok(Math.abs((await arrowTip()) - (await caretX())) < 20);
+  await page.evaluate(() => { window.resized = new Promise((r) => addEventListener('resize', () => requestAnimationFrame(r), { once: true })); });
+  await page.setViewport({ ...PHONE, width: 360 });
+  await page.evaluate(() => window.resized);
+  const tip = await arrowTip();
+  assert.notStrictEqual(tip, null, 'the callout stays');
+  assert.ok(Math.abs(tip - (await caretX())) < 20, `under its token (${tip} vs ${await caretX()})`);
+  assert.strictEqual(await text(page, '#callout-text'), 'Unknown name "sine" at column 1.');
+  await tapKey(page, 'digit5');
+  assert.strictEqual(await arrowTip(), null);
+  await context.close();
+});
+
 test('a drag scrolls the formula line, a throw ends on a whole column, and a tap after it places the caret', async () => {
   const { context, page } = await fresh(PHONE);
   await dismissNotes(page);
@@ -144,8 +171,21 @@ test('the trig keys take the smaller labels of hyp, the selected radio key its o
   await context.close();
 });
 
-test('the release notes show on the first visit only', async () => {
-  const { context, page } = await fresh(PHONE);
+test('the release notes show on the first visit only, their button skinned in the first frame', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  // The skin as the page becomes ready, before any later task could add it.
+  await page.evaluateOnNewDocument(() => {
+    new MutationObserver((changes, observer) => {
+      if (document.body.dataset.ready !== '1') return;
+      window.okSkinAtReady = getComputedStyle(document.getElementById('notes-ok')).borderImageSource;
+      observer.disconnect();
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
+  });
+  await page.setViewport(PHONE);
+  await page.goto(server.url);
+  await page.waitForSelector('body[data-ready="1"]', { timeout: 120000 });
+  assert.match(await page.evaluate(() => window.okSkinAtReady), /^url\("data:image\/png/);
   assert.strictEqual(await page.$eval('#notes', (e) => e.hidden), false);
   assert.strictEqual(await text(page, '#notes-ok'), 'OK');
   await page.tap('#notes-ok');

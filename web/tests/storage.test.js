@@ -76,13 +76,16 @@ test('settings of a newer format leave the defaults and are kept aside by the fi
   await context.close();
 });
 
-test('two tabs of the site: a scheme one tab chose survives the other tab saving', async () => {
+test('two tabs of the site: the other tab follows a scheme one tab chose, which survives the other tab saving', async () => {
   const context = await browser.createBrowserContext();
   const first = await openApp(context, server.url, PHONE);
   const second = await openApp(context, server.url, PHONE);
+  await second.evaluate(() => window.abacor.session.paste('1+2'));
   await first.keyboard.press('F12');
   assert.strictEqual(await scheme(first), 'solarized-light');
-  assert.strictEqual(await scheme(second), 'solarized-dark', 'the second tab shows what it loaded');
+  await second.waitForFunction(() => document.documentElement.dataset.scheme === 'solarized-light', { timeout: 10000 });
+  assert.strictEqual(await second.evaluate(() => window.abacor.snapshot.formula), '1+2', 'the second tab keeps its formula');
+  await second.evaluate(() => window.abacor.session.press('equals'));
   // The second tab goes to the background: it saves.
   await second.evaluate(() => window.abacor.session.save());
   assert.strictEqual(await calculates(second), '42');

@@ -41,6 +41,10 @@ void SettingsController::load() {
   dataStorage()->load();
 }
 
+void SettingsController::reload() {
+  dataStorage()->reload();
+}
+
 void SettingsController::save() {
   savingText_ = settingsText();
   dataStorage()->save(savingText_);

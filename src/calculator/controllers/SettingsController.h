@@ -31,6 +31,8 @@ class SettingsController final : public DataStorageControllerBase {
   void clear();
   void reset();
   void load();
+  // Loads what another writer of the storage saved since (another window or tab).
+  void reload();
   void save();
   void update(const std::function<void(SettingsModel&)>& change);
   void wipe();
