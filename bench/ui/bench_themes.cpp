@@ -88,10 +88,10 @@ std::unique_ptr<kit::LayoutGroup> shownTree(AbacorCorvaneTheme& theme, QSize siz
 }
 
 // Empties the tinted-pixmap cache outside the timing; returns the count of pixmaps made so far.
-std::size_t emptyPixmapCache(benchmark::State& state) {
+std::size_t emptyPixmapCache(benchmark::State& state, kit::SkinPixmapCache& cache) {
   state.PauseTiming();
-  kit::SkinPixmapCache::shared().clear();
-  const std::size_t made = kit::SkinPixmapCache::pixmapsCreated();
+  cache.clear();
+  const std::size_t made = cache.pixmapsCreated();
   state.ResumeTiming();
   return made;
 }
@@ -118,14 +118,14 @@ void BM_restyle_scheme(benchmark::State& state) {
   bool light = false;
   std::size_t pixmaps = 0;
   for (auto _ : state) {
-    const std::size_t before = emptyPixmapCache(state);
+    const std::size_t before = emptyPixmapCache(state, theme.skinPixmaps());
     light = !light;
     theme.setColorSchemeName(light ? "solarized-light" : "solarized-dark");
     theme.validate();
     abacor::themes::applyStylesToTree(*tree);
     kit::validateNow();
     tree->repaint();
-    pixmaps += kit::SkinPixmapCache::pixmapsCreated() - before;
+    pixmaps += theme.skinPixmaps().pixmapsCreated() - before;
   }
   state.counters["pixmaps"] = benchmark::Counter(static_cast<double>(pixmaps) / state.iterations());
   theme.dispose();
@@ -171,7 +171,7 @@ void resizeTree(benchmark::State& state, bool followScale, bool repaint) {
   bool big = false;
   std::size_t pixmaps = 0;
   for (auto _ : state) {
-    const std::size_t before = emptyPixmapCache(state);
+    const std::size_t before = emptyPixmapCache(state, theme.skinPixmaps());
     big = !big;
     const QSize size = big ? QSize(1280, 1024) : QSize(480, 760);
     tree->resize(size);
@@ -181,7 +181,7 @@ void resizeTree(benchmark::State& state, bool followScale, bool repaint) {
     }
     kit::validateNow();
     if (repaint) tree->repaint();
-    pixmaps += kit::SkinPixmapCache::pixmapsCreated() - before;
+    pixmaps += theme.skinPixmaps().pixmapsCreated() - before;
   }
   state.counters["pixmaps"] = benchmark::Counter(static_cast<double>(pixmaps) / state.iterations());
   theme.dispose();

@@ -28,8 +28,9 @@ void ImageSkin::paint(QPainter& painter, const QRectF& target, ControlState stat
   const double dpr = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
   QSize device(static_cast<int>(std::lround(target.width() * dpr)),
                static_cast<int>(std::lround(target.height() * dpr)));
-  QPixmap pm =
-      SkinPixmapCache::shared().pixmap(t, grid_ ? grid_ : t.scale9Grid(), colorFor(state), device, dpr);
+  const std::optional<QRectF> grid = grid_ ? grid_ : t.scale9Grid();
+  const QPixmap pm = pixmapCache_ ? pixmapCache_->pixmap(t, grid, colorFor(state), device, dpr)
+                                  : SkinPixmapCache::render(t, grid, colorFor(state), device, dpr);
   painter.drawPixmap(target.topLeft(), pm);
 }
 

@@ -2,7 +2,6 @@
 
 #include <qdrawutil.h>
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -10,8 +9,6 @@
 namespace abacor::kit {
 
 namespace {
-
-std::size_t created = 0;
 
 QString keyOf(const Texture& t, const std::optional<QRectF>& grid, const QColor& colour, QSize size,
               double dpr) {
@@ -54,21 +51,6 @@ void gridMargins(const Texture& t, const QRectF& grid, QSize target, double dpr,
 
 }  // namespace
 
-SkinPixmapCache& SkinPixmapCache::shared() {
-  static SkinPixmapCache cache;
-  static const bool CLEARED_WITH_THE_APPLICATION = [] {
-    // Pixmaps must go before the QGuiApplication does, not at static destruction.
-    qAddPostRoutine([] { cache.clear(); });
-    return true;
-  }();
-  (void)CLEARED_WITH_THE_APPLICATION;
-  return cache;
-}
-
-std::size_t SkinPixmapCache::pixmapsCreated() {
-  return created;
-}
-
 void SkinPixmapCache::clear() {
   entries_.clear();
 }
@@ -100,7 +82,16 @@ QPixmap SkinPixmapCache::pixmap(const Texture& texture, const std::optional<QRec
   const QString key = keyOf(texture, grid, colour, deviceSize, dpr);
   auto it = entries_.constFind(key);
   if (it != entries_.constEnd()) return it.value();
+  QPixmap out = render(texture, grid, colour, deviceSize, dpr);
+  ++created_;
+  if (entries_.size() >= static_cast<qsizetype>(MAX_ENTRIES)) entries_.clear();
+  entries_.insert(key, out);
+  return out;
+}
 
+QPixmap SkinPixmapCache::render(const Texture& texture, const std::optional<QRectF>& grid,
+                                const QColor& colour, QSize deviceSize, double dpr) {
+  if (texture.isNull() || deviceSize.isEmpty()) return {};
   QImage source = texture.image().copy(texture.region());
   if (colour.isValid()) source = tint(source, colour);
   const QPixmap sourcePixmap = QPixmap::fromImage(source);
@@ -120,9 +111,6 @@ QPixmap SkinPixmapCache::pixmap(const Texture& texture, const std::optional<QRec
     }
   }
   out.setDevicePixelRatio(dpr);
-  ++created;
-  if (entries_.size() >= static_cast<qsizetype>(MAX_ENTRIES)) entries_.clear();
-  entries_.insert(key, out);
   return out;
 }
 

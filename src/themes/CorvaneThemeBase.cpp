@@ -155,7 +155,7 @@ void CorvaneThemeBase::setColoredButtonStates(kit::Button& button, const StateTe
     if (t == nullptr) throw Error("Unknown texture: " + *name);
     return *t;
   };
-  auto skin = std::make_shared<kit::ImageSkin>(*texture(textures.up));
+  auto skin = imageSkin(*texture(textures.up));
   skin->setDefaultColor(colors.up != 0 ? QColor::fromRgb(colors.up) : QColor());
   using S = kit::ControlState;
   skin->setColorForState(S::Hover, colorOf(colors.hover));

@@ -50,7 +50,7 @@ std::shared_ptr<kit::ImageSkin> CorvaneThemeBase::tintedSkin(const std::string& 
                                                              const char* colorKey) const {
   const kit::Texture* t = getTexture(texture);
   if (t == nullptr) throw Error("Unknown texture: " + texture);
-  auto skin = std::make_shared<kit::ImageSkin>(*t);
+  auto skin = imageSkin(*t);
   skin->setDefaultColor(getQColor(colorKey));
   return skin;
 }
@@ -92,7 +92,7 @@ void CorvaneThemeBase::setAlertHeaderStyles(kit::Header& header) {
 void CorvaneThemeBase::setHeaderStyles(kit::Header& header) {
   setAlertHeaderStyles(header);
   // The tile is one uniform column wide, so stretching it across shows the same as repeating.
-  auto skin = std::make_shared<kit::ImageSkin>(*getTexture("header-background"));
+  auto skin = imageSkin(*getTexture("header-background"));
   skin->setSize(QSizeF(gridSize, gridSize));
   header.setBackgroundSkin(std::move(skin));
 }
@@ -176,7 +176,7 @@ void CorvaneThemeBase::setSliderThumbStyles(kit::Button& thumb) {
 
 void CorvaneThemeBase::setSliderTrackStyles(kit::Button& track, double width, double height) {
   const StateTextures textures = sliderTrackTextures(colorSchemeName());
-  auto skin = std::make_shared<kit::ImageSkin>(*getTexture(textures.up));
+  auto skin = imageSkin(*getTexture(textures.up));
   if (textures.disabled)
     skin->setTextureForState(kit::ControlState::Disabled, *getTexture(*textures.disabled));
   skin->setSize(QSizeF(width, height));

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "themes/ScreenInfo.h"
 #include "utils/EventDispatcher.h"
 
 namespace abacor::kit {
+class SkinPixmapCache;
 class StyleProviders;
-}
+}  // namespace abacor::kit
 
 namespace abacor::themes {
 
@@ -33,6 +35,9 @@ class ITheme : public EventDispatcher {
   // The class slots the theme fills when it loads and empties when it is disposed (the theme
   // manager gives its own before load). A theme given none may keep its own or fill none.
   virtual void setStyleProviders(kit::StyleProviders& providers) { (void)providers; }
+  // The cache the theme's skins draw their tinted pixmaps through (the theme manager gives its
+  // own before load). A theme given none may keep its own.
+  virtual void setSkinPixmaps(std::shared_ptr<kit::SkinPixmapCache> cache) { (void)cache; }
   // Builds the theme; announces "load" when done.
   virtual void load() = 0;
   // Releases the theme's textures and style registrations.

@@ -77,6 +77,13 @@ void ThemeBase::dispose() {
   atlas_.reset();
   textures_.clear();
   styleProviders_->clear();
+  skinPixmaps_->clear();
+}
+
+std::shared_ptr<kit::ImageSkin> ThemeBase::imageSkin(const kit::Texture& texture) const {
+  auto skin = std::make_shared<kit::ImageSkin>(texture);
+  skin->setPixmapCache(skinPixmaps_);
+  return skin;
 }
 
 void ThemeBase::invalidate(unsigned flags) {

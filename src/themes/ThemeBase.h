@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "kit/ImageSkin.h"
+#include "kit/SkinPixmapCache.h"
 #include "kit/StyleProviders.h"
 #include "kit/TextFormat.h"
 #include "kit/Texture.h"
@@ -113,6 +115,15 @@ class ThemeBase : public ITheme {
                                        const FontDescription* font = nullptr);
   std::size_t textFormatCacheSize() const { return textFormats_.size(); }
 
+  void setSkinPixmaps(std::shared_ptr<kit::SkinPixmapCache> cache) override {
+    skinPixmaps_ = std::move(cache);
+  }
+  // The cache the theme's skins draw their tinted pixmaps through: the one given, else the
+  // theme's own. Emptied when the theme is disposed.
+  kit::SkinPixmapCache& skinPixmaps() const { return *skinPixmaps_; }
+  // A skin of the texture that draws through skinPixmaps().
+  std::shared_ptr<kit::ImageSkin> imageSkin(const kit::Texture& texture) const;
+
  protected:
   virtual void validateStyle() {}
   virtual void validateColorScheme() {}
@@ -175,6 +186,7 @@ class ThemeBase : public ITheme {
   std::map<std::string, kit::Texture> textures_;
   FontDescription regularFont_;
   std::unordered_map<std::string, kit::TextFormat> textFormats_;
+  std::shared_ptr<kit::SkinPixmapCache> skinPixmaps_ = std::make_shared<kit::SkinPixmapCache>();
 };
 
 }  // namespace abacor::themes

@@ -15,6 +15,7 @@ void ThemeManager::setTheme(std::unique_ptr<ITheme> theme) {
   validateListener_ =
       theme_->addEventListener(ITheme::VALIDATE, [this](const Event&) { dispatchEvent(ITheme::VALIDATE); });
   theme_->setStyleProviders(styleProviders_);
+  theme_->setSkinPixmaps(skinPixmaps_);
   theme_->load();
 }
 
@@ -25,6 +26,7 @@ void ThemeManager::detach() {
   theme_->dispose();
   theme_.reset();
   styleProviders_.clear();
+  skinPixmaps_->clear();
 }
 
 }  // namespace abacor::themes

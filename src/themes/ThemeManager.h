@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kit/SkinPixmapCache.h"
 #include "kit/StyleProviders.h"
 #include "themes/ITheme.h"
 
@@ -17,7 +18,8 @@ namespace abacor::themes {
 //
 // The app owns its manager and passes it to whoever needs it; there is no shared one. The
 // manager owns the style providers its themes fill (each theme gets them before it loads, and
-// they are emptied when it goes), so the root view names them once for its whole tree.
+// they are emptied when it goes), so the root view names them once for its whole tree, and the
+// cache its themes' skins draw their tinted pixmaps through (emptied likewise).
 class ThemeManager : public EventDispatcher {
  public:
   ThemeManager() = default;
@@ -25,6 +27,7 @@ class ThemeManager : public EventDispatcher {
 
   ITheme* theme() const { return theme_.get(); }
   kit::StyleProviders& styleProviders() { return styleProviders_; }
+  kit::SkinPixmapCache& skinPixmaps() { return *skinPixmaps_; }
   // Stops listening to the installed theme and disposes it, then installs, listens to and
   // loads the new one (null leaves no theme).
   void setTheme(std::unique_ptr<ITheme> theme);
@@ -33,6 +36,8 @@ class ThemeManager : public EventDispatcher {
   void detach();
 
   kit::StyleProviders styleProviders_;
+  // Shared with the skins, which may outlive the theme that made them.
+  std::shared_ptr<kit::SkinPixmapCache> skinPixmaps_ = std::make_shared<kit::SkinPixmapCache>();
   std::unique_ptr<ITheme> theme_;
   ListenerId loadListener_ = 0;
   ListenerId validateListener_ = 0;

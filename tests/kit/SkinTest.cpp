@@ -119,8 +119,10 @@ TEST_F(SkinTest, ButtonPixelsTakeTheTintOfEachState) {
 
 TEST_F(SkinTest, ButtonsSharingTextureColourAndSizeShareOnePixmap) {
   TextureAtlas atlas(atlasImage(), ATLAS_XML);
+  auto cache = std::make_shared<SkinPixmapCache>();
   auto skin = std::make_shared<ImageSkin>(atlas.texture("button-white"));
   skin->setDefaultColor(QColor(0x586e75));
+  skin->setPixmapCache(cache);
   QWidget root;
   for (int i = 0; i < 20; ++i) {
     auto* b = new Button(&root);
@@ -130,15 +132,14 @@ TEST_F(SkinTest, ButtonsSharingTextureColourAndSizeShareOnePixmap) {
   auto* wide = new Button(&root);
   wide->setDefaultSkin(skin);
   wide->setGeometry(0, 170, 80, 40);
-  std::size_t before = SkinPixmapCache::pixmapsCreated();
   test::showSized(root, 220, 220);
   root.grab();
   root.grab();
-  EXPECT_EQ(SkinPixmapCache::pixmapsCreated() - before, 2u);  // 40 x 40 and 80 x 40
+  EXPECT_EQ(cache->pixmapsCreated(), 2u);  // 40 x 40 and 80 x 40
 
   skin->setDefaultColor(QColor(0x93a1a1));  // a scheme switch
   root.grab();
-  EXPECT_EQ(SkinPixmapCache::pixmapsCreated() - before, 4u);
+  EXPECT_EQ(cache->pixmapsCreated(), 4u);
 }
 
 TEST_F(SkinTest, StateTexturesAndColoursFallBackThroughSelectedToDefault) {

@@ -29,8 +29,6 @@ class CorvaneThemeBaseTest : public testing::Test {
   ManualScheduler scheduler;
   TimerUtil timers{scheduler};
 
-  void TearDown() override { kit::SkinPixmapCache::shared().clear(); }
-
   static void show(QWidget& w, int width, int height) {
     w.resize(width, height);
     w.show();
@@ -175,6 +173,26 @@ TEST_F(CorvaneThemeBaseTest, SchemeSwitchRestylesTheTreeInOneValidation) {
   EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), applicationWindow);
   EXPECT_EQ(skinPixel(*button), QColor(0xee, 0xe8, 0xd5));
   EXPECT_EQ(label->textFormat().color, QColor(0x07, 0x36, 0x42));
+}
+
+// Each theme's skins draw through its own cache: a second theme's stays empty, a repaint makes
+// nothing new, and disposing the theme lets its pixmaps go.
+TEST_F(CorvaneThemeBaseTest, SkinsDrawThroughTheirThemesOwnPixmapCache) {
+  CorvaneTestTheme theme(timers, ScreenInfo{}, "solarized-dark");
+  CorvaneTestTheme other(timers, ScreenInfo{}, "solarized-dark");
+  theme.load();
+  other.load();
+  kit::LayoutGroup root;
+  root.setStyleProviders(&theme.styleProviders());
+  root.addChild(new kit::Button("="));
+  show(root, 200, 100);
+  const std::size_t made = theme.skinPixmaps().pixmapsCreated();
+  EXPECT_GT(made, 0u);
+  EXPECT_EQ(other.skinPixmaps().pixmapsCreated(), 0u);
+  root.grab();
+  EXPECT_EQ(theme.skinPixmaps().pixmapsCreated(), made);
+  theme.dispose();
+  EXPECT_EQ(theme.skinPixmaps().size(), 0u);
 }
 
 TEST_F(CorvaneThemeBaseTest, ApplyStylesToTreeStylesChildrenBeforeTheirParent) {

@@ -17,9 +17,13 @@ class FakeTheme : public ITheme {
   void setStyleName(const std::string&) override {}
   const std::string& colorSchemeName() const override { return name_; }
   void setColorSchemeName(const std::string&) override {}
+  void setSkinPixmaps(std::shared_ptr<kit::SkinPixmapCache> cache) override {
+    skinPixmaps_ = std::move(cache);
+  }
+  kit::SkinPixmapCache* skinPixmaps() const { return skinPixmaps_.get(); }
   void load() override {
     loaded_ = true;
-    journal_.push_back(name_ + " load");
+    journal_.push_back(name_ + (skinPixmaps_ ? " load with pixmaps" : " load"));
     dispatchEvent(LOAD);
   }
   void dispose() override { journal_.push_back(name_ + " dispose"); }
@@ -28,6 +32,7 @@ class FakeTheme : public ITheme {
  private:
   std::vector<std::string>& journal_;
   std::string name_;
+  std::shared_ptr<kit::SkinPixmapCache> skinPixmaps_;
   bool loaded_ = false;
 };
 
@@ -38,11 +43,13 @@ TEST(ThemeManagerTest, InstallingAThemeDisposesTheOldOneAndReannouncesTheNewOnes
   manager.addEventListener(ITheme::VALIDATE, [&](const Event&) { journal.push_back("manager validate"); });
 
   manager.setTheme(std::make_unique<FakeTheme>(journal, "a"));
-  EXPECT_EQ(journal, (std::vector<std::string>{"a load", "manager load"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"a load with pixmaps", "manager load"}));
   journal.clear();
 
   manager.setTheme(std::make_unique<FakeTheme>(journal, "b"));
-  EXPECT_EQ(journal, (std::vector<std::string>{"a dispose", "a destroyed", "b load", "manager load"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a dispose", "a destroyed", "b load with pixmaps", "manager load"}));
+  EXPECT_EQ(static_cast<FakeTheme*>(manager.theme())->skinPixmaps(), &manager.skinPixmaps());
   journal.clear();
 
   manager.theme()->dispatchEvent(ITheme::VALIDATE);

@@ -180,6 +180,7 @@ class GalleryWindow : public QWidget {
   }
   const QString& scheme() const { return scheme_; }
   Gallery* gallery() const { return gallery_; }
+  abacor::themes::ThemeManager& themes() const { return themes_; }
 
  protected:
   void resizeEvent(QResizeEvent*) override { gallery_->setGeometry(rect()); }
@@ -209,7 +210,7 @@ void settle() {
 int screenshots(GalleryWindow& window, const QString& dir) {
   QDir().mkpath(dir);
   for (const char* scheme : {"solarized-dark", "solarized-light"}) {
-    const std::size_t before = SkinPixmapCache::pixmapsCreated();
+    const std::size_t before = window.themes().skinPixmaps().pixmapsCreated();
     window.setScheme(scheme);
     settle();
     for (bool alert : {false, true}) {
@@ -224,7 +225,7 @@ int screenshots(GalleryWindow& window, const QString& dir) {
         return 1;
       }
       std::printf("%s (%zu skin pixmaps made)\n", qPrintable(file),
-                  SkinPixmapCache::pixmapsCreated() - before);
+                  window.themes().skinPixmaps().pixmapsCreated() - before);
     }
     window.gallery()->closeAlert();
     settle();

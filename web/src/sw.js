@@ -5,8 +5,11 @@
 const CACHE = 'abacor-@BUILD@';
 const FILES = @FILES@;
 
+// The files come from the network, never from the browser's HTTP cache: a server that lets
+// them be cached would otherwise fill the new build's cache with the old build's files.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
+  event.waitUntil(caches.open(CACHE).then((cache) =>
+    cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' })))));
 });
 
 self.addEventListener('activate', (event) => {

@@ -42,9 +42,27 @@ SimpleBigDecimal& NumberFormatter::scratchDecimal() {
   return scratch;
 }
 
-// Read from decimal text, so that 10^-3 is the very double 0.001 that a bound given as 0.001
-// holds (repeated multiplication or pow may miss it by a unit in the last place).
+// The double nearest to 10^exponent, as reading "1e<exponent>" gives it, so that 10^-3 is the very
+// double 0.001 that a bound given as 0.001 holds (repeated multiplication or pow may miss it by a
+// unit in the last place). Up to 10^22 the powers are exact doubles, and 1 / 10^n is then the
+// correctly rounded quotient, so those need no reading; the other powers are read from text once,
+// when the first of them is asked for (reading all of them costs milliseconds at start-up in
+// WebAssembly).
 double NumberFormatter::pow10(std::int64_t exponent) {
+  constexpr int EXACT_LIMIT = 22;
+  static constexpr std::array<double, EXACT_LIMIT + 1> exact = [] {
+    std::array<double, EXACT_LIMIT + 1> powers{};
+    double power = 1;
+    for (double& p : powers) {
+      p = power;
+      power *= 10;
+    }
+    return powers;
+  }();
+  if (exponent >= 0 && exponent <= EXACT_LIMIT) return exact[static_cast<std::size_t>(exponent)];
+  if (exponent < 0 && exponent >= -EXACT_LIMIT) return 1 / exact[static_cast<std::size_t>(-exponent)];
+  if (exponent < -POW10_LIMIT) return 0;
+  if (exponent > POW10_LIMIT) return HUGE_VAL;
   static const std::array<double, 2 * POW10_LIMIT + 1> table = [] {
     std::array<double, 2 * POW10_LIMIT + 1> powers{};
     char text[16];
@@ -54,8 +72,6 @@ double NumberFormatter::pow10(std::int64_t exponent) {
     }
     return powers;
   }();
-  if (exponent < -POW10_LIMIT) return 0;
-  if (exponent > POW10_LIMIT) return HUGE_VAL;
   return table[static_cast<std::size_t>(exponent + POW10_LIMIT)];
 }
 

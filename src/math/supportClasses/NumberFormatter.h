@@ -125,13 +125,13 @@ class NumberFormatter {
   bool wasLastEngineering() const { return wasLastEngineering_; }
   int engOffset() const { return engOffset_; }
 
+  // The double nearest to 10^exponent (0 and infinity beyond the range of doubles).
+  static double pow10(std::int64_t exponent);
+
  private:
   // The scratch objects shared by all formatters, created on first use.
   static Double& sharedDouble();
   static SimpleBigDecimal& scratchDecimal();
-  // The double nearest to 10^exponent (0 and infinity beyond the range of doubles).
-  static double pow10(std::int64_t exponent);
-
   // Conversion (NumberFormatter.cpp).
   void convertToBigDecimal(double num);
   int findNearlyEquidistantPosition(std::string_view digits) const;

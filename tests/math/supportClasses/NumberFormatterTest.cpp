@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -109,6 +110,14 @@ TEST(NumberFormatterTest, SettersCheckTheirRanges) {
   EXPECT_EQ(formatter.maxDigits(), 17);
   EXPECT_EQ(formatter.fractionDigits(), 17);
   EXPECT_THROW(NumberFormatter(0), RangeError);
+}
+
+// Every power, the exact ones computed and the others read, is the double that "1e<n>" reads as.
+TEST(NumberFormatterTest, PowersOfTenAreTheDoublesTheirTextReadsAs) {
+  for (int e = -340; e <= 340; ++e) {
+    std::string text = "1e" + std::to_string(e);
+    EXPECT_EQ(NumberFormatter::pow10(e), std::strtod(text.c_str(), nullptr)) << text;
+  }
 }
 
 TEST(NumberFormatterTest, NormalRangeBounds) {

@@ -8,19 +8,16 @@
 #include <QTest>
 #include <QWidget>
 
-#include "kit/SkinPixmapCache.h"
 #include "kit/StyleProviders.h"
 #include "kit/ValidationQueue.h"
 
 namespace abacor::kit::test {
 
 // A fixture for UI tests: style providers of the test's own, which its windows name
-// (Control::setStyleProviders); no tinted pixmaps are left for the next test.
+// (Control::setStyleProviders).
 class UiTest : public ::testing::Test {
  protected:
   StyleProviders styles;
-
-  void TearDown() override { SkinPixmapCache::shared().clear(); }
 };
 
 // Shows a top-level widget at a size, waits until it is exposed and runs the validation pass.

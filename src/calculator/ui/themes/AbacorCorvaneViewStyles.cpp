@@ -142,7 +142,7 @@ void AbacorCorvaneThemeBase::setHistoryPanelStyles(HistoryPanel& panel) {
   looks.background = getQColor("list-background");
   looks.padding = 2 * formulaTokenRendererPadding;
   panel.list()->setLooks(looks);
-  panel.setDecelerationRate(0.99);
+  panel.setDecelerationRate(FormulaEditorGeometry::DECELERATION_RATE);
   panel.setWheelScrollStep(mouseWheelScrollStep);
 }
 

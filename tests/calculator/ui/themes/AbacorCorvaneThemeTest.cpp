@@ -33,7 +33,6 @@ class AbacorCorvaneThemeTest : public testing::Test {
   TimerUtil timers{scheduler};
   LogCapture log{{LogLevel::ERR}};
 
-  void TearDown() override { kit::SkinPixmapCache::shared().clear(); }
   std::unique_ptr<AbacorCorvaneTheme> loaded(const std::string& style, const std::string& scheme) {
     auto theme = std::make_unique<AbacorCorvaneTheme>(timers, themes::ScreenInfo{}, style, scheme);
     theme->load();
