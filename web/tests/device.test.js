@@ -88,7 +88,7 @@ test('a new version is picked up on the next start, and its release notes show o
     assert.strictEqual(await next(page), false, 'the running version serves this start');
     // Its update check installs the next version, which waits until no page uses the old one.
     await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => r.waiting !== null || r.installing !== null), { timeout: 60000 });
+    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => r.waiting !== null || r.installing !== null), { timeout: 60000, polling: 250 });
     assert.strictEqual(await notesShown(page), true);
     await dismissNotes(page);
     await page.close();
