@@ -59,7 +59,9 @@ void ValidationQueue::remove(Control* control) {
 }
 
 void ValidationQueue::schedule() {
-  if (scheduled_) return;
+  // A running pass takes what is queued meanwhile in its next round and schedules what it
+  // leaves when it ends; a pass event posted now would only find an empty queue.
+  if (scheduled_ || validating_) return;
   scheduled_ = true;
   QCoreApplication::postEvent(this, new QEvent(passEventType()));
 }

@@ -21,11 +21,13 @@ class Probe : public LayoutGroup {
   Probe(std::string name, std::vector<std::string>& journal, QWidget* parent = nullptr)
       : LayoutGroup(parent), name_(std::move(name)), journal_(journal) {}
   Control* invalidateWhilePainting = nullptr;
+  Control* invalidateWhileDrawing = nullptr;
   int drawsDuringPaint = 0;
 
  protected:
   void draw() override {
     if (isPainting()) ++drawsDuringPaint;
+    if (invalidateWhileDrawing != nullptr) invalidateWhileDrawing->invalidate(INVALIDATION_FLAG_DATA);
     journal_.push_back(name_);
     LayoutGroup::draw();
   }
@@ -56,6 +58,41 @@ TEST_F(ControlTest, OnePassValidatesParentsBeforeChildrenOnce) {
   QCoreApplication::processEvents();
   EXPECT_EQ(journal, (std::vector<std::string>{"root", "mid", "leaf"}));
   EXPECT_EQ(ValidationQueue::of(root).passCount(), passes + 1);
+}
+
+// Counts the events a queue is sent for its passes (its only events of a user type).
+class PassEventCounter : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() >= QEvent::User) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// A control that a parent marks while drawing (a key press that changes the formula) waits for
+// the next round of the same pass, not for a pass of its own.
+TEST_F(ControlTest, AControlMarkedDuringAPassIsValidatedInItWithoutASecondPassEvent) {
+  std::vector<std::string> journal;
+  Probe root("root", journal);
+  auto* child = new Probe("child", journal, &root);
+  test::showSized(root, 50, 50);
+  ValidationQueue& queue = ValidationQueue::of(root);
+  PassEventCounter passEvents;
+  queue.installEventFilter(&passEvents);
+  journal.clear();
+  const int passes = queue.passCount();
+
+  root.invalidateWhileDrawing = child;
+  root.invalidate(Control::INVALIDATION_FLAG_DATA);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(journal, (std::vector<std::string>{"root", "child"}));
+  EXPECT_EQ(queue.passCount(), passes + 1);
+  EXPECT_EQ(passEvents.count, 1);
+  EXPECT_FALSE(child->isInvalid());
 }
 
 TEST_F(ControlTest, NothingValidatesInsideAPaint) {
