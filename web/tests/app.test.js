@@ -2,23 +2,14 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { PHONE, TABLET, launch, serve, openApp, tapKey } = require('./browser.js');
+const { PHONE, TABLET, openApp, tapKey, siteForTests } = require('./browser.js');
 
-let browser;
-let server;
-test.before(async () => {
-  server = await serve(0);
-  browser = await launch();
-});
-test.after(async () => {
-  await browser.close();
-  server.close();
-});
+const site = siteForTests();
 
 // Each case in a fresh profile: its own storage and service worker.
 async function fresh(viewport) {
-  const context = await browser.createBrowserContext();
-  const page = await openApp(context, server.url, viewport);
+  const context = await site.browser.createBrowserContext();
+  const page = await openApp(context, site.url, viewport);
   return { context, page };
 }
 const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
@@ -172,7 +163,7 @@ test('the trig keys take the smaller labels of hyp, the selected radio key its o
 });
 
 test('the release notes show on the first visit only, their button skinned in the first frame', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await site.browser.createBrowserContext();
   const page = await context.newPage();
   // The skin as the page becomes ready, before any later task could add it.
   await page.evaluateOnNewDocument(() => {
@@ -183,7 +174,7 @@ test('the release notes show on the first visit only, their button skinned in th
     }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
   });
   await page.setViewport(PHONE);
-  await page.goto(server.url);
+  await page.goto(site.url);
   await page.waitForSelector('body[data-ready="1"]', { timeout: 120000 });
   assert.match(await page.evaluate(() => window.okSkinAtReady), /^url\("data:image\/png/);
   assert.strictEqual(await page.$eval('#notes', (e) => e.hidden), false);
@@ -197,13 +188,13 @@ test('the release notes show on the first visit only, their button skinned in th
 });
 
 test('a browser that refuses storage still runs in memory', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await site.browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(PHONE);
   await page.evaluateOnNewDocument(() => {
     Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });
   });
-  await page.goto(server.url);
+  await page.goto(site.url);
   await page.waitForSelector('body[data-ready="1"]');
   await dismissNotes(page);
   await page.keyboard.type('2*512');

@@ -2,6 +2,7 @@
 'use strict';
 const { execFileSync, spawn } = require('node:child_process');
 const path = require('node:path');
+const test = require('node:test');
 const puppeteer = require('puppeteer-core');
 
 const root = path.resolve(__dirname, '..', '..');
@@ -50,4 +51,20 @@ async function tapKey(page, id) {
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
 }
 
-module.exports = { root, PHONE, TABLET, launch, serve, openApp, tapKey };
+// One browser and one server over build-web/ for the cases of a test file, started before its
+// first case and stopped after its last: the cases open contexts of site.browser on site.url.
+function siteForTests() {
+  const site = {};
+  test.before(async () => {
+    site.server = await serve(0);
+    site.url = site.server.url;
+    site.browser = await launch();
+  });
+  test.after(async () => {
+    await site.browser.close();
+    site.server.close();
+  });
+  return site;
+}
+
+module.exports = { root, PHONE, TABLET, launch, serve, openApp, tapKey, siteForTests };

@@ -7,18 +7,9 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { root, PHONE, launch, serve, openApp } = require('./browser.js');
+const { root, PHONE, openApp, serve, siteForTests } = require('./browser.js');
 
-let browser;
-let server;
-test.before(async () => {
-  server = await serve(0);
-  browser = await launch();
-});
-test.after(async () => {
-  await browser.close();
-  server.close();
-});
+const site = siteForTests();
 
 const dismissNotes = (page) => page.evaluate(() => { if (!document.getElementById('notes').hidden) document.getElementById('notes-ok').click(); });
 const notesShown = (page) => page.$eval('#notes', (e) => !e.hidden);
@@ -42,8 +33,8 @@ async function seedStorage(page, items) {
 }
 
 test('the browser\'s paste event reads formula text through the core; text it cannot read shows the callout', async () => {
-  const context = await browser.createBrowserContext();
-  const page = await openApp(context, server.url, PHONE);
+  const context = await site.browser.createBrowserContext();
+  const page = await openApp(context, site.url, PHONE);
   await dismissNotes(page);
   const paste = (text) => page.evaluate((t) => {
     const data = new DataTransfer();
@@ -65,10 +56,10 @@ test('a new version is picked up on the next start, and its release notes show o
   // A copy of the build that the test may change: the next version's service worker and page.
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'abacor-web-'));
   fs.cpSync(path.join(root, 'build-web'), folder, { recursive: true });
-  const site = await serve(0, folder);
-  const context = await browser.createBrowserContext();
+  const copy = await serve(0, folder);
+  const context = await site.browser.createBrowserContext();
   try {
-    let page = await openApp(context, site.url, PHONE);
+    let page = await openApp(context, copy.url, PHONE);
     await dismissNotes(page);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
     await page.close();
@@ -83,7 +74,7 @@ test('a new version is picked up on the next start, and its release notes show o
     page = await context.newPage();
     await seedStorage(page, { 'abacor/state.slot': slotText('{"formatVersion": 3002, "appVersion": 3008}') });
     await page.setViewport(PHONE);
-    await page.goto(site.url);
+    await page.goto(copy.url);
     await page.waitForSelector('body[data-ready="1"]');
     assert.strictEqual(await next(page), false, 'the running version serves this start');
     // Its update check installs the next version, which waits until no page uses the old one.
@@ -93,7 +84,7 @@ test('a new version is picked up on the next start, and its release notes show o
     await dismissNotes(page);
     await page.close();
 
-    page = await openApp(context, site.url, PHONE);
+    page = await openApp(context, copy.url, PHONE);
     for (let i = 0; i < 20 && !(await next(page)); ++i) {
       await new Promise((r) => setTimeout(r, 250));
       await page.reload();
@@ -105,19 +96,19 @@ test('a new version is picked up on the next start, and its release notes show o
     assert.deepStrictEqual(caches.filter((n) => n.startsWith('abacor-')).length, 1, 'the old cache is dropped');
   } finally {
     await context.close();
-    site.close();
+    copy.close();
     fs.rmSync(folder, { recursive: true, force: true });
   }
 });
 
 test('stored values the app cannot read leave the defaults and are kept aside, not overwritten', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await site.browser.createBrowserContext();
   const page = await context.newPage();
   const damaged = 'QUJBQ1NMVDEAAAAA';  // a slot header with a length of 0 and no record
   const foreign = '{"theme": "dark"}';
   await seedStorage(page, { 'abacor/settings.slot': damaged, 'abacor/state.slot': foreign });
   await page.setViewport(PHONE);
-  await page.goto(server.url);
+  await page.goto(site.url);
   await page.waitForSelector('body[data-ready="1"]');
   assert.strictEqual(await page.evaluate(() => document.documentElement.dataset.scheme), 'solarized-dark');
   assert.strictEqual(await page.$eval('#digits', (e) => e.textContent), '0');

@@ -6,18 +6,9 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { root, PHONE, launch, serve, openApp } = require('./browser.js');
+const { root, PHONE, openApp, siteForTests } = require('./browser.js');
 
-let browser;
-let server;
-test.before(async () => {
-  server = await serve(0);
-  browser = await launch();
-});
-test.after(async () => {
-  await browser.close();
-  server.close();
-});
+const site = siteForTests();
 
 const SETTINGS = 'abacor/settings.slot';
 
@@ -25,7 +16,7 @@ const SETTINGS = 'abacor/settings.slot';
 // nothing.
 async function storeBefore(context, items) {
   const page = await context.newPage();
-  await page.goto(server.url + 'icons/abacor-192.png');
+  await page.goto(site.url + 'icons/abacor-192.png');
   await page.evaluate((entries) => { for (const [k, v] of entries) localStorage.setItem(k, v); }, Object.entries(items));
   await page.close();
 }
@@ -49,10 +40,10 @@ function settingsSlot(text) {
 
 test('settings of a newer format leave the defaults and are kept aside by the first change; a later copy never replaces it', async () => {
   const newer = settingsSlot('{"formatVersion": 3005, "ui": {"theme": {"colorSchemeName": "solarized-light"}}}');
-  const context = await browser.createBrowserContext();
+  const context = await site.browser.createBrowserContext();
   await storeBefore(context, { [SETTINGS]: newer });
   const errors = [];
-  let page = await openApp(context, server.url, PHONE);
+  let page = await openApp(context, site.url, PHONE);
   page.on('pageerror', (e) => errors.push(e.message));
   assert.strictEqual(await scheme(page), 'solarized-dark');
   assert.strictEqual(await page.$eval('#callout', (e) => e.hidden), true);
@@ -65,7 +56,7 @@ test('settings of a newer format leave the defaults and are kept aside by the fi
 
   await page.close();
   await storeBefore(context, { [SETTINGS]: 'not a slot' });
-  page = await openApp(context, server.url, PHONE);
+  page = await openApp(context, site.url, PHONE);
   assert.strictEqual(await scheme(page), 'solarized-dark');
   await page.keyboard.press('F12');
   assert.deepStrictEqual([await item(page, SETTINGS + '.damaged'), await item(page, SETTINGS + '.damaged.2')], [newer, 'not a slot']);
@@ -77,9 +68,9 @@ test('settings of a newer format leave the defaults and are kept aside by the fi
 });
 
 test('two tabs of the site: the other tab follows a scheme one tab chose, which survives the other tab saving', async () => {
-  const context = await browser.createBrowserContext();
-  const first = await openApp(context, server.url, PHONE);
-  const second = await openApp(context, server.url, PHONE);
+  const context = await site.browser.createBrowserContext();
+  const first = await openApp(context, site.url, PHONE);
+  const second = await openApp(context, site.url, PHONE);
   await second.evaluate(() => window.abacor.session.paste('1+2'));
   await first.keyboard.press('F12');
   assert.strictEqual(await scheme(first), 'solarized-light');
@@ -92,7 +83,7 @@ test('two tabs of the site: the other tab follows a scheme one tab chose, which 
   await second.evaluate(() => window.abacor.session.save());
   await second.close();
 
-  const third = await openApp(context, server.url, PHONE);
+  const third = await openApp(context, site.url, PHONE);
   assert.strictEqual(await scheme(third), 'solarized-light');
   await context.close();
 });
