@@ -32,6 +32,32 @@ async function seedStorage(page, items) {
   }, items);
 }
 
+// In the page: checks for a new version until one is installed and waiting, and returns the
+// state it reached ("installed"), or the states seen when a few checks got none.
+async function installNextVersion() {
+  const registration = await navigator.serviceWorker.getRegistration();
+  const settled = (worker) => new Promise((resolve) => {
+    const done = () => { if (worker.state !== 'installing') resolve(worker.state); };
+    worker.addEventListener('statechange', done);
+    done();
+  });
+  const seen = [];
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    if (registration.waiting) return 'installed';
+    if (registration.installing) {
+      seen.push(await settled(registration.installing));
+      continue;
+    }
+    try {
+      await registration.update();
+      seen.push(registration.installing || registration.waiting ? 'found' : 'none');
+    } catch (e) {
+      seen.push(String(e));
+    }
+  }
+  return registration.waiting ? 'installed' : seen.join(', ');
+}
+
 test('the browser\'s paste event reads formula text through the core; text it cannot read shows the callout', async () => {
   const context = await site.browser.createBrowserContext();
   const page = await openApp(context, site.url, PHONE);
@@ -78,17 +104,18 @@ test('a new version is picked up on the next start, and its release notes show o
     await page.waitForSelector('body[data-ready="1"]');
     assert.strictEqual(await next(page), false, 'the running version serves this start');
     // Its update check installs the next version, which waits until no page uses the old one.
-    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => r.waiting !== null || r.installing !== null), { timeout: 60000, polling: 250 });
+    assert.strictEqual(await page.evaluate(installNextVersion), 'installed');
     assert.strictEqual(await notesShown(page), true);
     await dismissNotes(page);
     await page.close();
 
-    page = await openApp(context, copy.url, PHONE);
-    for (let i = 0; i < 20 && !(await next(page)); ++i) {
+    // A reload keeps the old version (its page is still there while the new one loads), so
+    // each try is a start of its own: the waiting version takes over once no page is left.
+    for (let i = 0; ; ++i) {
+      page = await openApp(context, copy.url, PHONE);
+      if (await next(page) || i === 20) break;
+      await page.close();
       await new Promise((r) => setTimeout(r, 250));
-      await page.reload();
-      await page.waitForSelector('body[data-ready="1"]');
     }
     assert.strictEqual(await next(page), true, 'the next start runs the new version');
     assert.strictEqual(await notesShown(page), false, 'the notes showed once');
