@@ -19,6 +19,7 @@
 #include "calculator/ui/Main.h"
 #include "calculator/ui/controls/Display.h"
 #include "calculator/ui/controls/FormulaEditor.h"
+#include "calculator/ui/controls/ResultDisplay.h"
 #include "calculator/ui/popups/ChangeLogAlertController.h"
 #include "calculator/ui/popups/FormulaLine.h"
 #include "calculator/ui/popups/PopUpController.h"
@@ -70,6 +71,13 @@ class FormulaLineTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   std::string formula() { return shownFormula(main.session().model()); }
+  // The display's rows below the formula row lie wholly under the line's panel: a row ending
+  // below the panel would show the tops of its digits under it.
+  void expectThePanelCoversTheResultRow(const FormulaLine& line) {
+    ResultDisplay* result = main.display()->resultDisplay();
+    const QRect shown(result->mapTo(&main, QPoint(0, 0)), result->size());
+    EXPECT_TRUE(line.geometry().contains(shown)) << main.width() << "x" << main.height();
+  }
 };
 
 TEST_F(FormulaLineTest, EnterInsertsTheTypedTextAtTheCaretAsOneEdit) {
@@ -112,6 +120,7 @@ TEST_F(FormulaLineTest, AnUnreadableTextShowsTheReadersErrorUnderTheFieldAndChan
   EXPECT_TRUE(line->errorLabel()->isVisible());
   EXPECT_GT(line->height(), closedHeight);
   EXPECT_GE(line->errorLabel()->geometry().top(), line->field()->geometry().bottom());
+  expectThePanelCoversTheResultRow(*line);
   EXPECT_EQ(line->field()->text(), "2+sine(30)");
   EXPECT_EQ(tokensChanges, 0);
   EXPECT_EQ(formula(), "7");
@@ -125,6 +134,7 @@ TEST_F(FormulaLineTest, AnUnreadableTextShowsTheReadersErrorUnderTheFieldAndChan
   EXPECT_EQ(line->geometry().topLeft(), row->mapTo(&main, QPoint(0, 0)));
   EXPECT_EQ(line->width(), row->width());
   EXPECT_GT(line->field()->font().pixelSize(), fontSize);
+  expectThePanelCoversTheResultRow(*line);
   // Mending the text takes the error away; Escape closes the line and inserts nothing.
   press(Qt::Key_Backspace);
   EXPECT_EQ(line->error(), "");

@@ -9,7 +9,6 @@
 
 #include "kit/Label.h"
 #include "kit/PopUpManager.h"
-#include "kit/StyleProviders.h"
 
 namespace abacor {
 
@@ -21,19 +20,20 @@ constexpr double FIELD_TEXT_MARGIN = 2;
 
 }  // namespace
 
-FormulaLine* FormulaLine::open(kit::PopUpManager& popUps, QWidget& anchor, Insert insert) {
-  auto* line = new FormulaLine(popUps, anchor, std::move(insert));
-  // A lighter veil than an alert's: the formula row stays in view around the field.
-  popUps.addPopUp(line, /*modal=*/true, /*centered=*/false,
-                  kit::StyleProviders::orDefaults(*popUps.root()).calloutOverlayColor());
+FormulaLine* FormulaLine::open(kit::PopUpManager& popUps, QWidget& anchor, QWidget& area, Insert insert) {
+  auto* line = new FormulaLine(popUps, anchor, area, std::move(insert));
+  // The veil of the other modal pop-ups (the release notes): the scheme's modal overlay,
+  // dark enough to set the panel off over the light scheme as over the dark one.
+  popUps.addPopUp(line, /*modal=*/true, /*centered=*/false);
   line->validate();
   return line;
 }
 
-FormulaLine::FormulaLine(kit::PopUpManager& popUps, QWidget& anchor, Insert insert)
+FormulaLine::FormulaLine(kit::PopUpManager& popUps, QWidget& anchor, QWidget& area, Insert insert)
     : kit::Control(popUps.root()),
       popUps_(&popUps),
       anchor_(&anchor),
+      area_(&area),
       insert_(std::move(insert)),
       field_(new QLineEdit(this)),
       error_(new kit::Label(this)) {
@@ -159,11 +159,17 @@ void FormulaLine::draw() {
         error_, QRectF(padding_.left + FIELD_TEXT_MARGIN, rowHeight, inner - FIELD_TEXT_MARGIN, errorHeight));
     height += errorHeight + padding_.bottom;
   }
+  QWidget* root = parentWidget();
+  if (!error_->isHidden() && anchor_ && area_ && root != nullptr) {
+    // Down to the area's bottom at least: a panel ending inside it would leave the tops of
+    // the rows below the anchor (the result's digits) peeking out under it.
+    const int areaBottom = area_->mapTo(root, QPoint(0, area_->height())).y();
+    height = std::max<double>(height, areaBottom - anchor_->mapTo(root, QPoint(0, 0)).y());
+  }
   // The field is centred in the row, as the formula's cells are.
   const double fieldHeight = std::min<double>(fieldHint.height(), rowHeight);
   field_->setGeometry(QRectF(padding_.left, (rowHeight - fieldHeight) / 2, inner, fieldHeight).toRect());
   saveMeasurements(width, height);
-  QWidget* root = parentWidget();
   if (anchor_ && root != nullptr)
     kit::Control::setLayoutGeometry(
         this, QRectF(QPointF(anchor_->mapTo(root, QPoint(0, 0))), QSizeF(width, height)));

@@ -34,8 +34,10 @@ class PopUpManager;
 // Editing the text takes the error away.
 //
 // Place: the field covers the anchor (the formula row) at its position and width, at least
-// as tall as the anchor; the error adds a wrapped line below it. It follows the anchor when
-// that moves or resizes.
+// as tall as the anchor; the error adds a wrapped line below it, and the panel then reaches
+// down to the bottom of the area (the display, which holds the anchor) at least, so that no
+// part of a row below the anchor shows under it. It follows the anchor and the area when they
+// move or resize.
 //
 // Look (the theme's): the panel colour, its frame colour and padding; the field's text format
 // (font and colour), its selection colours and the colour of the hint shown while it is
@@ -51,8 +53,9 @@ class FormulaLine : public kit::Control {
   // The error of a text that could not be inserted, or none when it was.
   using Insert = std::function<std::optional<std::string>(const std::string& text)>;
 
-  // Opens a line over the anchor among the pop-ups of the anchor's window, with the keyboard.
-  static FormulaLine* open(kit::PopUpManager& popUps, QWidget& anchor, Insert insert);
+  // Opens a line over the anchor among the pop-ups of the anchor's window, with the keyboard;
+  // the area is the anchor or a widget that holds it.
+  static FormulaLine* open(kit::PopUpManager& popUps, QWidget& anchor, QWidget& area, Insert insert);
 
   QLineEdit* field() const { return field_; }
   kit::Label* errorLabel() const { return error_; }
@@ -84,7 +87,7 @@ class FormulaLine : public kit::Control {
   bool touch(const kit::Touch& touch) override;
 
  private:
-  FormulaLine(kit::PopUpManager& popUps, QWidget& anchor, Insert insert);
+  FormulaLine(kit::PopUpManager& popUps, QWidget& anchor, QWidget& area, Insert insert);
   void setError(const QString& message);
   void applyFieldLook();
   void watchAnchor(bool on);
@@ -92,6 +95,7 @@ class FormulaLine : public kit::Control {
 
   QPointer<kit::PopUpManager> popUps_;
   QPointer<QWidget> anchor_;
+  QPointer<QWidget> area_;
   Insert insert_;
   QLineEdit* field_;
   kit::Label* error_;
