@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "kit/Label.h"
@@ -17,6 +18,16 @@ namespace {
 // A frameless QLineEdit starts its text this far inside its left edge; the error under it
 // starts there too.
 constexpr double FIELD_TEXT_MARGIN = 2;
+
+// The field's cursor position before the character at the column (counted in characters from
+// 1, as the reader counts them); the field counts UTF-16 units, two for a character beyond
+// the BMP. A column past the end gives the end.
+int positionOfColumn(const QString& text, std::size_t column) {
+  int position = 0;
+  for (std::size_t c = 1; c < column && position < text.size(); ++c)
+    position += text.at(position).isHighSurrogate() && position + 1 < text.size() ? 2 : 1;
+  return position;
+}
 
 }  // namespace
 
@@ -62,8 +73,9 @@ QString FormulaLine::error() const {
 
 void FormulaLine::submit() {
   if (closing_ || !insert_) return;
-  if (std::optional<std::string> problem = insert_(field_->text().toStdString())) {
-    setError(QString::fromStdString(*problem));
+  if (std::optional<ClipboardText::PasteError> problem = insert_(field_->text().toStdString())) {
+    setError(QString::fromStdString(problem->message));
+    if (problem->column) field_->setCursorPosition(positionOfColumn(field_->text(), *problem->column));
     return;
   }
   finish(true);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "calculator/display/ClipboardText.h"
 #include "kit/Control.h"
 #include "kit/Padding.h"
 #include "kit/TextFormat.h"
@@ -29,7 +30,8 @@ class PopUpManager;
 //   Enter   hands the text to the insert function (the formula text reader, at the caret, as
 //           one edit) and closes the line; when the text cannot be read the function's error
 //           ("Unknown name \"sine\" at column 3.") shows under the field, the formula stays
-//           as it was and the line stays open with the text, for mending
+//           as it was and the line stays open with the text, for mending, its cursor at the
+//           column the error names ("2+sine(30)": before the "s")
 //   Escape  closes the line and changes nothing; so does a press outside it
 // Editing the text takes the error away.
 //
@@ -51,7 +53,7 @@ class FormulaLine : public kit::Control {
   static constexpr const char* PLACEHOLDER = "sqrt(2)^2, then Enter";
 
   // The error of a text that could not be inserted, or none when it was.
-  using Insert = std::function<std::optional<std::string>(const std::string& text)>;
+  using Insert = std::function<std::optional<ClipboardText::PasteError>(const std::string& text)>;
 
   // Opens a line over the anchor among the pop-ups of the anchor's window, with the keyboard;
   // the area is the anchor or a widget that holds it.
