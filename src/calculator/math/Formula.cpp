@@ -69,10 +69,10 @@ Formula::Result Formula::detachResult(const Result& result) {
 
 std::unique_ptr<Formula> Formula::takeOver() {
   checkMutable();
-  TokenListPtr list = std::move(tokens_);
-  if (!list) list = std::make_unique<FormulaTokenList>();
-  list->setFixedLength(true);
-  tokens_ = std::make_unique<FormulaTokenList>();
+  // The tokens move into a list of their exact length; this formula's list stays, emptied,
+  // so that the next formula typed into it grows no new one.
+  auto list = std::make_unique<FormulaTokenList>(tokens_ ? tokens_->takeAll() : FormulaTokenList());
+  if (!tokens_) tokens_ = std::make_unique<FormulaTokenList>();
   return std::make_unique<Formula>(std::move(list), std::move(result_), false);
 }
 

@@ -55,8 +55,9 @@ class Formula {
   // value record keeps the value; neither keeps a parser or a postfix form.
   std::unique_ptr<Formula> clone(IFormulaTokenFactory& factory, bool isMutable = true) const;
 
-  // Moves the token list and result out into a new immutable formula (fixed-length list),
-  // leaving this one with a new empty list and no result. This formula must be mutable.
+  // Moves the tokens and result out into a new immutable formula (fixed-length list of
+  // exactly their number), leaving this one with its list empty (its capacity kept) and no
+  // result. This formula must be mutable.
   std::unique_ptr<Formula> takeOver();
 
   // The detached copy of a result record that history items keep (none stays none).

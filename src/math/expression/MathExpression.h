@@ -92,9 +92,10 @@ class MathExpression {
   void setPostfixForm(std::shared_ptr<PostfixForm> form);
   // Gives back a form that was not put in force (its tokens already released), for reuse.
   void keepFreeForm(std::shared_ptr<PostfixForm> form);
-  // Drops the released form kept for reuse: for a record that is not parsed into again (a
-  // history item's result), whose spare form would only hold memory.
-  void releaseFreeForm() { freeForm_.reset(); }
+  // Gives up the released form kept for reuse (none when there is none): for a record that
+  // is not parsed into again (a history item's result), whose spare form would only hold
+  // memory; the caller may keep it for another record.
+  std::shared_ptr<PostfixForm> releaseFreeForm() { return std::move(freeForm_); }
 
  private:
   ExpressionSource source_;

@@ -102,10 +102,12 @@ MathExpression& MathParser::parse(const ExpressionSource& source, MathExpression
 
 MathExpression MathParser::eval(const ExpressionSource& source, bool keepRPN) {
   MathExpression record;
+  if (spareForm_) record.keepFreeForm(std::move(spareForm_));
   withoutLocalRecord([&] { eval(source, keepRPN, record); });
   // The record is new and handed out: nobody parses into it again, so its released postfix
-  // form goes now rather than with the record.
-  record.releaseFreeForm();
+  // form goes now rather than with the record, to serve the next record made here.
+  std::shared_ptr<MathExpression::PostfixForm> spare = record.releaseFreeForm();
+  if (spare && spare->tokens.capacity() <= SPARE_FORM_LIMIT) spareForm_ = std::move(spare);
   return record;
 }
 

@@ -120,6 +120,12 @@ class MathParser {
   int phase_ = 0;
   const MathExpression* current_ = nullptr;
 
+  // The released postfix form of the last record that eval made and handed out, so that
+  // the next one is filled without allocating; forms grown beyond SPARE_FORM_LIMIT tokens
+  // are not kept, so a long paste does not hold its memory.
+  static constexpr std::size_t SPARE_FORM_LIMIT = 1024;
+  std::shared_ptr<MathExpression::PostfixForm> spareForm_;
+
   // Parse phase: operators and "(" waiting for their operands.
   std::vector<StackedToken> tokenStack_;
   // Evaluate phase: the values, and the positions of the list-start marks among them (a mark

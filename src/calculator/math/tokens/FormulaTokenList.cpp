@@ -48,6 +48,14 @@ FormulaTokenPtr FormulaTokenList::take(std::size_t index) {
   return old;
 }
 
+FormulaTokenList FormulaTokenList::takeAll() {
+  FormulaTokenList taken;
+  taken.tokens_.reserve(tokens_.size());
+  for (FormulaTokenPtr& token : tokens_) taken.tokens_.push_back(std::move(token));
+  tokens_.clear();
+  return taken;
+}
+
 void FormulaTokenList::drainTo(IFormulaTokenFactory& factory) {
   while (!tokens_.empty()) {
     FormulaTokenPtr last = std::move(tokens_.back());

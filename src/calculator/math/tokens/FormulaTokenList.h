@@ -40,6 +40,11 @@ class FormulaTokenList {
   // Removes the token at index and gives it back.
   [[nodiscard]] FormulaTokenPtr take(std::size_t index);
 
+  // Moves every token, in order, into a new list of exactly their number and empties this
+  // one, which keeps its capacity; allowed on any list, as drainTo is. The new list is
+  // resizable.
+  FormulaTokenList takeAll();
+
   // Gives every token to the factory, last first, and empties the list; allowed on a
   // fixed-length list, which stays fixed-length.
   void drainTo(IFormulaTokenFactory& factory);
