@@ -16,8 +16,8 @@ std::uint64_t EventDispatcher::keyOf(std::string_view type) {
 
 EventDispatcher::Channel* EventDispatcher::find(std::string_view type) const {
   const std::uint64_t key = keyOf(type);
-  for (const auto& channel : channels_)
-    if (channel->key == key && channel->type == type) return channel.get();
+  for (std::size_t i = 0; i < keys_.size(); ++i)
+    if (keys_[i] == key && channels_[i]->type == type) return channels_[i].get();
   return nullptr;
 }
 
@@ -25,7 +25,10 @@ ListenerId EventDispatcher::addEventListener(std::string_view type, EventListene
   ListenerId id = nextId_++;
   Channel* channel = find(type);
   if (channel == nullptr) {
-    channels_.push_back(std::make_unique<Channel>(Channel{keyOf(type), std::string(type), {}}));
+    auto added = std::make_unique<Channel>(Channel{keyOf(type), std::string(type), {}});
+    keys_.reserve(channels_.size() + 1);
+    channels_.push_back(std::move(added));
+    keys_.push_back(channels_.back()->key);
     channel = channels_.back().get();
   }
   channel->entries.push_back(Entry{id, std::make_unique<EventListener>(std::move(listener))});

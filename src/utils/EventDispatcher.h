@@ -62,8 +62,11 @@ class EventDispatcher {
     std::vector<Entry> entries;
   };
   // A dispatcher has a dozen names or so, so a scan over a cheap key beats a hash table; the
-  // channels are boxed so that adding a name during delivery moves none of them.
+  // channels are boxed so that adding a name during delivery moves none of them. The keys
+  // are also kept side by side (keys_[i] is channels_[i]'s), so the scan reads one array
+  // instead of visiting every channel.
   std::vector<std::unique_ptr<Channel>> channels_;
+  std::vector<std::uint64_t> keys_;
   ListenerId nextId_ = 1;
   int deliveryDepth_ = 0;
   bool needsCompaction_ = false;

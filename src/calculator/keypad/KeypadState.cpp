@@ -105,7 +105,14 @@ void KeypadState::buildShortcuts() {
     if (!shortcut.actionId.empty()) {
       const KeyAction* action = KeyActionTable::find(shortcut.actionId);
       if (action == nullptr) throw Error("Unknown key action " + std::string(shortcut.actionId) + ".");
-      function = [this, action] { run(action->command, action); };
+      if (action->command == KeyCommand::INPUT_TOKEN) {
+        // The tokens are resolved once, before the shortcuts, so a key-down need not look its
+        // token up.
+        const MathToken* token = tokenOf(action->id);
+        function = [this, token] { controller_.inputToken(token); };
+      } else {
+        function = [this, action] { run(action->command, action); };
+      }
     } else if (ControllerCall call = shortcut.call) {
       function = [this, call] { (controller_.*call)(); };
     } else {
