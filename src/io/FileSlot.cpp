@@ -82,11 +82,12 @@ void FileSlot::lockFolder() {
 }
 
 void FileSlot::beginUpdate() {
-  // Without the folder there is nothing to lock and nothing stored; the flush then reports
-  // why the folder could not be made.
+  // What keeps the folder from being locked (it cannot be made, another program holds its
+  // lock too long) is what the flush then reports; nothing is stored without the folder.
   try {
     lockFolder();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    lockError_ = e.what();
   }
   // Another program (the command line, a second window) may have saved since this record
   // was read: its record is the one to change, not the stale copy in memory.
@@ -94,6 +95,7 @@ void FileSlot::beginUpdate() {
 }
 
 void FileSlot::endUpdate() {
+  lockError_.reset();
   if (lock_ < 0) return;
   IFileSystem::Handle held = lock_;
   lock_ = -1;
@@ -112,6 +114,7 @@ FlushStatus FileSlot::flush(std::int32_t) {
   std::string bytes = SlotFile::encode(record_);
   try {
     if (stored_ == Stored::UNREADABLE) throw StorageError(*readError_ + " The file is left as it is.");
+    if (lockError_) throw StorageError(*lockError_);
     lockFolder();
     writeRecord(bytes);
   } catch (const std::exception& e) {

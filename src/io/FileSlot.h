@@ -52,6 +52,9 @@ class FileSlot final : public IStorageSlot {
   bool keepAside_ = false;
   std::optional<IFileSystem::Stamp> stamp_;
   IFileSystem::Handle lock_ = -1;
+  // Why beginUpdate could not lock the folder: the flush of that update reports it instead
+  // of waiting for the lock a second time.
+  std::optional<std::string> lockError_;
 
   std::string file() const { return folder_ + "/" + name_ + ".slot"; }
   std::string temporaryPrefix() const;

@@ -63,7 +63,8 @@ class IFileSystem {
   // The entries of a folder (none when it does not exist).
   virtual std::vector<Entry> list(const std::string& dir) = 0;
   // Waits for the advisory lock of a folder, which every writer of its slots takes, and
-  // gives the handle that `unlock` releases.
+  // gives the handle that `unlock` releases. The wait is limited: a lock another program
+  // keeps too long throws, as a failed open does.
   virtual Handle lock(const std::string& dir) = 0;
   virtual void unlock(Handle lock) = 0;
 };

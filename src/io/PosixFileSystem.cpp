@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 #include "io/StorageError.h"
@@ -119,14 +120,14 @@ void PosixFileSystem::rename(const std::string& from, const std::string& to) {
 bool PosixFileSystem::keepAs(const std::string& from, const std::string& to) {
   if (::link(from.c_str(), to.c_str()) == 0) return true;
   if (errno == EEXIST) return false;
-  // A file system without hard links: the file moves instead, still never over another.
+    // A file system without hard links: the file moves instead, still never over another.
 #ifdef RENAME_NOREPLACE
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno == EEXIST) return false;
 #else
   // Without renameat2 (WebAssembly's C library, whose in-memory files belong to this process
   // alone, so nothing can come between the look and the move).
-  struct stat existing{};
+  struct stat existing {};
   if (::lstat(to.c_str(), &existing) == 0) return false;
   if (::rename(from.c_str(), to.c_str()) == 0) return true;
 #endif
@@ -169,10 +170,21 @@ std::vector<IFileSystem::Entry> PosixFileSystem::list(const std::string& dir) {
 IFileSystem::Handle PosixFileSystem::lock(const std::string& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) fail("open", dir, errno);
-  while (::flock(fd, LOCK_EX) != 0) {
-    if (errno == EINTR) continue;
+  // A waiting flock cannot be given a time limit, so the lock is tried until the patience
+  // runs out.
+  const auto deadline = std::chrono::steady_clock::now() + lockPatience_;
+  constexpr std::chrono::milliseconds RETRY{5};
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     int error = errno;
+    if (error == EINTR) continue;
+    if (error == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(RETRY);
+      continue;
+    }
     ::close(fd);
+    if (error == EWOULDBLOCK)
+      throw StorageError("Cannot lock " + dir + ": another program has held its lock for " +
+                         std::to_string(lockPatience_.count()) + " ms.");
     fail("lock", dir, error);
   }
   return fd;

@@ -6,20 +6,6 @@
 
 namespace abacor::kit {
 
-namespace {
-
-double density = DeviceCapabilities::DESKTOP_DPI;
-
-}  // namespace
-
-double DeviceCapabilities::dpi() {
-  return density;
-}
-
-void DeviceCapabilities::setDpi(double dpi) {
-  if (dpi > 0 && std::isfinite(dpi)) density = dpi;
-}
-
 double DeviceCapabilities::screenInches(QSizeF px, double dpi) {
   return std::hypot(px.width(), px.height()) / dpi;
 }
@@ -31,7 +17,7 @@ bool DeviceCapabilities::isTablet(QSizeF px, double dpi) {
 bool DeviceCapabilities::isTablet() {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return true;
-  return isTablet(QSizeF(screen->size()), density);
+  return isTablet(QSizeF(screen->size()), dpi());
 }
 
 }  // namespace abacor::kit

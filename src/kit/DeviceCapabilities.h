@@ -16,9 +16,8 @@ class DeviceCapabilities {
   static constexpr double DESKTOP_DPI = 125;
   static constexpr double TABLET_MINIMUM_INCHES = 5;
 
-  // The density the kit uses (default DESKTOP_DPI).
-  static double dpi();
-  static void setDpi(double dpi);
+  // The density the kit uses: a constant, so that no window's density can change another's.
+  static constexpr double dpi() { return DESKTOP_DPI; }
 
   // Whether a screen of this size in pixels is tablet-sized at the density.
   static bool isTablet(QSizeF screenPixels, double dpi);

@@ -2,11 +2,14 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "io/FileSlot.h"
 #include "io/FileStorageService.h"
+#include "io/PosixFileSystem.h"
 #include "io/SlotFile.h"
 #include "io/StorageError.h"
 #include "io/support/FaultInjectingFileSystem.h"
@@ -286,6 +289,43 @@ TEST(FileStorageService, AnUpdateTakesUpWhatAnotherProgramStoredMeanwhile) {
   mine->data()["a"] = 3;
   mine->flush(0);
   EXPECT_EQ(reopen(dir.path()), (json{{"a", 3}, {"b", 2}}));
+}
+
+// Another program holding the folder's lock (stopped in the middle of a save) makes a save
+// fail after a while instead of hanging; a lock released meanwhile is taken.
+TEST(FileStorageService, ALockHeldTooLongFailsTheSaveInsteadOfHangingIt) {
+  using namespace std::chrono_literals;
+  TempDir dir;
+  store(dir.path(), json{{"a", 1}});
+  PosixFileSystem other;
+  IFileSystem::Handle held = other.lock(dir.path());
+  FileStorageService service(dir.path(), std::make_shared<PosixFileSystem>(50ms));
+  auto slot = service.open("settings", std::nullopt, false);
+  slot->beginUpdate();
+  slot->data()["a"] = 2;
+  try {
+    slot->flush(0);
+    ADD_FAILURE() << "the save did not fail";
+  } catch (const StorageError& e) {
+    EXPECT_NE(std::string(e.what()).find("another program has held its lock for 50 ms"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(reopen(dir.path()), (json{{"a", 1}}));
+  other.unlock(held);
+  EXPECT_EQ(slot->flush(0), FlushStatus::FLUSHED);
+  EXPECT_EQ(reopen(dir.path()), (json{{"a", 2}}));
+
+  held = other.lock(dir.path());
+  std::thread release([&] {
+    std::this_thread::sleep_for(30ms);
+    other.unlock(held);
+  });
+  FileStorageService patient(dir.path());
+  auto waiting = patient.open("settings", std::nullopt, false);
+  waiting->data()["a"] = 3;
+  EXPECT_EQ(waiting->flush(0), FlushStatus::FLUSHED);
+  release.join();
+  EXPECT_EQ(reopen(dir.path()), (json{{"a", 3}}));
 }
 
 // A damaged file is kept under a new name each time, the newest few of them.

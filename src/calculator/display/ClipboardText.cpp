@@ -21,17 +21,19 @@ std::string ClipboardText::formulaText(const Model& model) {
   return FormulaTokenCellText::formulaText(model.tokens());
 }
 
-std::optional<std::string> ClipboardText::paste(KeypadController& controller, const FormulaTextReader& reader,
-                                                std::string_view text) {
+std::optional<ClipboardText::PasteError> ClipboardText::paste(KeypadController& controller,
+                                                              const FormulaTextReader& reader,
+                                                              std::string_view text) {
   std::vector<const MathToken*> tokens;
   try {
     tokens = reader.read(text);
   } catch (const FormulaTextError& e) {
-    return std::string(e.what());
+    return PasteError{e.what(), e.column()};
   }
   if (tokens.size() > MAX_PASTE_TOKENS)
-    return "The text is too long to paste: " + std::to_string(tokens.size()) + " tokens, at most " +
-           std::to_string(MAX_PASTE_TOKENS) + ".";
+    return PasteError{"The text is too long to paste: " + std::to_string(tokens.size()) +
+                          " tokens, at most " + std::to_string(MAX_PASTE_TOKENS) + ".",
+                      std::nullopt};
   controller.inputTokens(tokens);
   return std::nullopt;
 }

@@ -82,12 +82,12 @@ QMenu* FormulaClipboard::createMenu(QWidget* parent) {
 void FormulaClipboard::paste() {
   if (!viewModel_.keyboardInputEnabled()) return;
   const std::string text = QGuiApplication::clipboard()->text().toStdString();
-  if (std::optional<std::string> error = insertText(text)) {
-    if (showError_) showError_(*error);
+  if (std::optional<ClipboardText::PasteError> error = insertText(text)) {
+    if (showError_) showError_(error->message);
   }
 }
 
-std::optional<std::string> FormulaClipboard::insertText(std::string_view text) {
+std::optional<ClipboardText::PasteError> FormulaClipboard::insertText(std::string_view text) {
   return ClipboardText::paste(keypadController_, reader_, text);
 }
 

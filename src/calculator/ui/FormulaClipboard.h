@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/display/ClipboardText.h"
 #include "calculator/math/FormulaTextReader.h"
 
 class QMenu;
@@ -57,7 +58,7 @@ class FormulaClipboard : public QObject {
   void paste();
   // Reads the text as a paste reads the clipboard's and inserts it at the caret as one edit;
   // the reader's error when it cannot (the formula is left as it was).
-  std::optional<std::string> insertText(std::string_view text);
+  std::optional<ClipboardText::PasteError> insertText(std::string_view text);
   void copyResult() const;
   void copyFormula() const;
 

@@ -160,7 +160,7 @@ void Main::openFormulaLine() {
   if (formulaLine_ || display_ == nullptr || !session_.viewModel().keyboardInputEnabled() ||
       isModalPopUpOpen())
     return;
-  formulaLine_ = FormulaLine::open(*popUpController_->popUpManager(), *display_->formulaEditor(),
+  formulaLine_ = FormulaLine::open(*popUpController_->popUpManager(), *display_->formulaEditor(), *display_,
                                    [this](const std::string& text) { return clipboard_->insertText(text); });
 }
 

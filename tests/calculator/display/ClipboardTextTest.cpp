@@ -66,7 +66,7 @@ TEST_F(ClipboardTextTest, AnUnreadablePasteGivesTheReadersErrorAndChangesNothing
   int tokensChanges = 0;
   app.model().addEventListener("tokensChange", [&](const Event&) { ++tokensChanges; });
   EXPECT_EQ(ClipboardText::paste(s.keypadController(), s.textReader(), "2+sine(30)"),
-            "Unknown name \"sine\" at column 3.");
+            (ClipboardText::PasteError{"Unknown name \"sine\" at column 3.", 3}));
   EXPECT_EQ(tokensChanges, 0);
   EXPECT_EQ(shownFormula(app.model()), "1 +");
   EXPECT_EQ(app.viewModel().caretIndex(), 2);
@@ -83,7 +83,8 @@ TEST_F(ClipboardTextTest, APasteOfMoreThanTenThousandTokensIsRefused) {
   for (int i = 0; i < 5000; ++i) longest += "1+";
   tooLong = longest + "1";
   EXPECT_EQ(ClipboardText::paste(s.keypadController(), s.textReader(), tooLong),
-            "The text is too long to paste: 10001 tokens, at most 10000.");
+            (ClipboardText::PasteError{"The text is too long to paste: 10001 tokens, at most 10000.",
+                                       std::nullopt}));
   EXPECT_EQ(tokensChanges, 0);
   EXPECT_EQ(shownFormula(app.model()), "1 +");
   EXPECT_EQ(ClipboardText::paste(s.keypadController(), s.textReader(), longest), std::nullopt);

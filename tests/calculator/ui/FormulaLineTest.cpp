@@ -19,6 +19,7 @@
 #include "calculator/ui/Main.h"
 #include "calculator/ui/controls/Display.h"
 #include "calculator/ui/controls/FormulaEditor.h"
+#include "calculator/ui/controls/ResultDisplay.h"
 #include "calculator/ui/popups/ChangeLogAlertController.h"
 #include "calculator/ui/popups/FormulaLine.h"
 #include "calculator/ui/popups/PopUpController.h"
@@ -70,6 +71,13 @@ class FormulaLineTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   std::string formula() { return shownFormula(main.session().model()); }
+  // The display's rows below the formula row lie wholly under the line's panel: a row ending
+  // below the panel would show the tops of its digits under it.
+  void expectThePanelCoversTheResultRow(const FormulaLine& line) {
+    ResultDisplay* result = main.display()->resultDisplay();
+    const QRect shown(result->mapTo(&main, QPoint(0, 0)), result->size());
+    EXPECT_TRUE(line.geometry().contains(shown)) << main.width() << "x" << main.height();
+  }
 };
 
 TEST_F(FormulaLineTest, EnterInsertsTheTypedTextAtTheCaretAsOneEdit) {
@@ -112,7 +120,9 @@ TEST_F(FormulaLineTest, AnUnreadableTextShowsTheReadersErrorUnderTheFieldAndChan
   EXPECT_TRUE(line->errorLabel()->isVisible());
   EXPECT_GT(line->height(), closedHeight);
   EXPECT_GE(line->errorLabel()->geometry().top(), line->field()->geometry().bottom());
+  expectThePanelCoversTheResultRow(*line);
   EXPECT_EQ(line->field()->text(), "2+sine(30)");
+  EXPECT_EQ(line->field()->cursorPosition(), 2);
   EXPECT_EQ(tokensChanges, 0);
   EXPECT_EQ(formula(), "7");
   // The line follows the formula row of a window that grows, and its text grows with the keys'.
@@ -125,6 +135,7 @@ TEST_F(FormulaLineTest, AnUnreadableTextShowsTheReadersErrorUnderTheFieldAndChan
   EXPECT_EQ(line->geometry().topLeft(), row->mapTo(&main, QPoint(0, 0)));
   EXPECT_EQ(line->width(), row->width());
   EXPECT_GT(line->field()->font().pixelSize(), fontSize);
+  expectThePanelCoversTheResultRow(*line);
   // Mending the text takes the error away; Escape closes the line and inserts nothing.
   press(Qt::Key_Backspace);
   EXPECT_EQ(line->error(), "");
@@ -133,6 +144,29 @@ TEST_F(FormulaLineTest, AnUnreadableTextShowsTheReadersErrorUnderTheFieldAndChan
   EXPECT_EQ(formula(), "7");
   EXPECT_EQ(tokensChanges, 0);
   EXPECT_TRUE(main.hasFocus());
+}
+
+// The cursor goes before the unreadable part, the column counted in characters ("√" and "×"
+// are three and two bytes of the text handed to the reader); an error without a column (too
+// long a text) leaves the cursor where it was.
+TEST_F(FormulaLineTest, AfterAnErrorTheCursorStandsAtTheColumnItNames) {
+  FormulaLine* line = open();
+  ASSERT_NE(line, nullptr);
+  std::string tooLong;
+  for (int i = 0; i <= 5000; ++i) tooLong += "1+";
+  struct Case {
+    std::string text;
+    int cursor;
+  };
+  for (const Case& c :
+       {Case{"√(2)×sine(3)", 5}, Case{"2$", 1}, Case{"sqrt 2 + log(100)", 9}, Case{tooLong, 0}}) {
+    line->field()->setText(QString::fromStdString(c.text));
+    line->field()->setCursorPosition(0);
+    line->submit();
+    ASSERT_NE(line->error(), "") << c.text;
+    EXPECT_EQ(line->field()->cursorPosition(), c.cursor) << c.text;
+  }
+  EXPECT_EQ(formula(), "");
 }
 
 // While the line is open the keypad and the window's chords get nothing: F7 (Sci), Escape's

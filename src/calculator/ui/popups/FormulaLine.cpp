@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "kit/Label.h"
 #include "kit/PopUpManager.h"
-#include "kit/StyleProviders.h"
 
 namespace abacor {
 
@@ -19,21 +19,32 @@ namespace {
 // starts there too.
 constexpr double FIELD_TEXT_MARGIN = 2;
 
+// The field's cursor position before the character at the column (counted in characters from
+// 1, as the reader counts them); the field counts UTF-16 units, two for a character beyond
+// the BMP. A column past the end gives the end.
+int positionOfColumn(const QString& text, std::size_t column) {
+  int position = 0;
+  for (std::size_t c = 1; c < column && position < text.size(); ++c)
+    position += text.at(position).isHighSurrogate() && position + 1 < text.size() ? 2 : 1;
+  return position;
+}
+
 }  // namespace
 
-FormulaLine* FormulaLine::open(kit::PopUpManager& popUps, QWidget& anchor, Insert insert) {
-  auto* line = new FormulaLine(popUps, anchor, std::move(insert));
-  // A lighter veil than an alert's: the formula row stays in view around the field.
-  popUps.addPopUp(line, /*modal=*/true, /*centered=*/false,
-                  kit::StyleProviders::orDefaults(*popUps.root()).calloutOverlayColor());
+FormulaLine* FormulaLine::open(kit::PopUpManager& popUps, QWidget& anchor, QWidget& area, Insert insert) {
+  auto* line = new FormulaLine(popUps, anchor, area, std::move(insert));
+  // The veil of the other modal pop-ups (the release notes): the scheme's modal overlay,
+  // dark enough to set the panel off over the light scheme as over the dark one.
+  popUps.addPopUp(line, /*modal=*/true, /*centered=*/false);
   line->validate();
   return line;
 }
 
-FormulaLine::FormulaLine(kit::PopUpManager& popUps, QWidget& anchor, Insert insert)
+FormulaLine::FormulaLine(kit::PopUpManager& popUps, QWidget& anchor, QWidget& area, Insert insert)
     : kit::Control(popUps.root()),
       popUps_(&popUps),
       anchor_(&anchor),
+      area_(&area),
       insert_(std::move(insert)),
       field_(new QLineEdit(this)),
       error_(new kit::Label(this)) {
@@ -62,8 +73,9 @@ QString FormulaLine::error() const {
 
 void FormulaLine::submit() {
   if (closing_ || !insert_) return;
-  if (std::optional<std::string> problem = insert_(field_->text().toStdString())) {
-    setError(QString::fromStdString(*problem));
+  if (std::optional<ClipboardText::PasteError> problem = insert_(field_->text().toStdString())) {
+    setError(QString::fromStdString(problem->message));
+    if (problem->column) field_->setCursorPosition(positionOfColumn(field_->text(), *problem->column));
     return;
   }
   finish(true);
@@ -159,11 +171,17 @@ void FormulaLine::draw() {
         error_, QRectF(padding_.left + FIELD_TEXT_MARGIN, rowHeight, inner - FIELD_TEXT_MARGIN, errorHeight));
     height += errorHeight + padding_.bottom;
   }
+  QWidget* root = parentWidget();
+  if (!error_->isHidden() && anchor_ && area_ && root != nullptr) {
+    // Down to the area's bottom at least: a panel ending inside it would leave the tops of
+    // the rows below the anchor (the result's digits) peeking out under it.
+    const int areaBottom = area_->mapTo(root, QPoint(0, area_->height())).y();
+    height = std::max<double>(height, areaBottom - anchor_->mapTo(root, QPoint(0, 0)).y());
+  }
   // The field is centred in the row, as the formula's cells are.
   const double fieldHeight = std::min<double>(fieldHint.height(), rowHeight);
   field_->setGeometry(QRectF(padding_.left, (rowHeight - fieldHeight) / 2, inner, fieldHeight).toRect());
   saveMeasurements(width, height);
-  QWidget* root = parentWidget();
   if (anchor_ && root != nullptr)
     kit::Control::setLayoutGeometry(
         this, QRectF(QPointF(anchor_->mapTo(root, QPoint(0, 0))), QSizeF(width, height)));

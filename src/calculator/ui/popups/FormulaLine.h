@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "calculator/display/ClipboardText.h"
 #include "kit/Control.h"
 #include "kit/Padding.h"
 #include "kit/TextFormat.h"
@@ -29,13 +30,16 @@ class PopUpManager;
 //   Enter   hands the text to the insert function (the formula text reader, at the caret, as
 //           one edit) and closes the line; when the text cannot be read the function's error
 //           ("Unknown name \"sine\" at column 3.") shows under the field, the formula stays
-//           as it was and the line stays open with the text, for mending
+//           as it was and the line stays open with the text, for mending, its cursor at the
+//           column the error names ("2+sine(30)": before the "s")
 //   Escape  closes the line and changes nothing; so does a press outside it
 // Editing the text takes the error away.
 //
 // Place: the field covers the anchor (the formula row) at its position and width, at least
-// as tall as the anchor; the error adds a wrapped line below it. It follows the anchor when
-// that moves or resizes.
+// as tall as the anchor; the error adds a wrapped line below it, and the panel then reaches
+// down to the bottom of the area (the display, which holds the anchor) at least, so that no
+// part of a row below the anchor shows under it. It follows the anchor and the area when they
+// move or resize.
 //
 // Look (the theme's): the panel colour, its frame colour and padding; the field's text format
 // (font and colour), its selection colours and the colour of the hint shown while it is
@@ -49,10 +53,11 @@ class FormulaLine : public kit::Control {
   static constexpr const char* PLACEHOLDER = "sqrt(2)^2, then Enter";
 
   // The error of a text that could not be inserted, or none when it was.
-  using Insert = std::function<std::optional<std::string>(const std::string& text)>;
+  using Insert = std::function<std::optional<ClipboardText::PasteError>(const std::string& text)>;
 
-  // Opens a line over the anchor among the pop-ups of the anchor's window, with the keyboard.
-  static FormulaLine* open(kit::PopUpManager& popUps, QWidget& anchor, Insert insert);
+  // Opens a line over the anchor among the pop-ups of the anchor's window, with the keyboard;
+  // the area is the anchor or a widget that holds it.
+  static FormulaLine* open(kit::PopUpManager& popUps, QWidget& anchor, QWidget& area, Insert insert);
 
   QLineEdit* field() const { return field_; }
   kit::Label* errorLabel() const { return error_; }
@@ -84,7 +89,7 @@ class FormulaLine : public kit::Control {
   bool touch(const kit::Touch& touch) override;
 
  private:
-  FormulaLine(kit::PopUpManager& popUps, QWidget& anchor, Insert insert);
+  FormulaLine(kit::PopUpManager& popUps, QWidget& anchor, QWidget& area, Insert insert);
   void setError(const QString& message);
   void applyFieldLook();
   void watchAnchor(bool on);
@@ -92,6 +97,7 @@ class FormulaLine : public kit::Control {
 
   QPointer<kit::PopUpManager> popUps_;
   QPointer<QWidget> anchor_;
+  QPointer<QWidget> area_;
   Insert insert_;
   QLineEdit* field_;
   kit::Label* error_;
