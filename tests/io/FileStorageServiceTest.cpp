@@ -294,6 +294,10 @@ TEST(FileStorageService, AnUpdateTakesUpWhatAnotherProgramStoredMeanwhile) {
 // Another program holding the folder's lock (stopped in the middle of a save) makes a save
 // fail after a while instead of hanging; a lock released meanwhile is taken.
 TEST(FileStorageService, ALockHeldTooLongFailsTheSaveInsteadOfHangingIt) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "needs a lock another program holds and a thread, which WebAssembly's file system and "
+                  "build do not have";
+#endif
   using namespace std::chrono_literals;
   TempDir dir;
   store(dir.path(), json{{"a", 1}});

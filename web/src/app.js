@@ -38,9 +38,11 @@ const setText = (element, text) => { if (element.textContent !== text) element.t
 class App {
   constructor(core) {
     this.core = core;
+    // The atlas decodes while the core builds its key table and session.
+    this.looks = new window.AbacorLooks(core);
+    this.atlasDecoded = this.looks.load();
     this.table = core.keyTable();
     this.session = core.createSession({ storage: deviceStorage() });
-    this.looks = new window.AbacorLooks(core);
     this.formula = new window.AbacorFormulaRow(core, this.session, { view: $('formula'), cells: $('cells'), caret: $('caret') });
     this.buttons = new Map();
     this.keys = {};
@@ -51,16 +53,17 @@ class App {
   }
 
   // The core's start runs while the atlas decodes and the fonts arrive; nothing forces a layout
-  // before the first frame.
+  // before the first frame: the viewport's size is read before the keys change the page (read
+  // after, it would lay out the page twice).
   async start(fonts) {
-    const looks = this.looks.load();
     this.session.start();
-    await Promise.all([looks, fonts]);
+    await Promise.all([this.atlasDecoded, fonts]);
     performance.mark('abacor-looks');
+    const viewport = [window.innerWidth, window.innerHeight];
     this.buildGrid($('fun-grid'), this.table.funLayout);
     this.buildGrid($('main-grid'), this.table.mainLayout);
     this.wireKeys($('keypad'));
-    this.layout();
+    this.layout(...viewport);
     this.render(this.session.snapshot());
     this.session.subscribe((snapshot) => {
       this.unsaved = true;
@@ -192,8 +195,8 @@ class App {
   // the formula's font is sized so that a column is a whole number of pixels. The font's
   // advance is measured on a canvas and the line's width by a ResizeObserver, so that no
   // layout is forced before the first frame.
-  layout() {
-    const screen = this.looks.applyScale(window.innerWidth, window.innerHeight);
+  layout(width = window.innerWidth, height = window.innerHeight) {
+    const screen = this.looks.applyScale(width, height);
     const size = this.looks.fontSize('font-size-large') * screen.scale;
     const g = document.createElement('canvas').getContext('2d');
     g.font = '100px AbacorMono';

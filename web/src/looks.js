@@ -33,12 +33,21 @@ class Looks {
       if (typeof entry === 'string') entry = meta[entry];
       if (entry && entry.scale9Grid) this.grids.set(name, entry.scale9Grid);
     }
-    this.atlas = new Blob([core.resource(THEME + 'atlas.png')], { type: 'image/png' });
+    this.atlas = core.resource(THEME + 'atlas.png');
     this.urls = new Map();
     this.schemeName = null;
   }
 
-  async load() { this.image = await createImageBitmap(this.atlas); }
+  // The atlas decodes from a data: URL, in the page: createImageBitmap of a Blob first sends the
+  // bytes to the browser's blob store and back, which takes longer than the decoding.
+  async load() {
+    let text = '';
+    for (let i = 0; i < this.atlas.length; i += 8192) text += String.fromCharCode.apply(null, this.atlas.subarray(i, i + 8192));
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + btoa(text);
+    await image.decode();
+    this.image = image;
+  }
 
   // The texture (tinted with a colour: the white texture multiplied, its own alpha kept) as a
   // CSS url() of a PNG; each is made once.

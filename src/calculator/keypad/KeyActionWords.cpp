@@ -1,6 +1,9 @@
 #include "calculator/keypad/KeyActionWords.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <map>
 #include <optional>
 
 #include "calculator/controllers/KeypadController.h"
@@ -242,16 +245,41 @@ std::string KeyActionWords::shortcutText(int code) {
   return prefix + plainKeyText(key).value_or(std::string("key ").append(std::to_string(key)));
 }
 
-std::vector<std::string> KeyActionWords::shortcutTexts(std::string_view actionId) {
-  std::vector<std::string> texts;
-  for (const Shortcut& shortcut : KeyActionTable::shortcuts()) {
-    bool belongs = shortcut.actionId == actionId;
-    for (const CommandKey& key : COMMAND_KEYS) {
-      if (shortcut.actionId.empty() && key.command == shortcut.command && key.id == actionId) belongs = true;
+namespace {
+
+using ShortcutTexts = std::map<std::string_view, std::vector<std::string>, std::less<>>;
+
+// Every action's shortcut texts in one pass over the table, made on first use: a key's tooltip
+// asks for them whenever its label changes, and a key table asks for every key at once. An
+// action's texts keep the table's order.
+const ShortcutTexts& shortcutTextsByAction() {
+  static const ShortcutTexts byAction = [] {
+    ShortcutTexts texts;
+    for (const Shortcut& shortcut : KeyActionTable::shortcuts()) {
+      if (!shortcut.actionId.empty()) {
+        texts[shortcut.actionId].push_back(KeyActionWords::shortcutText(shortcut.code));
+        continue;
+      }
+      // The shortcut of a command belongs to each key listed for it, once.
+      for (auto key = COMMAND_KEYS.begin(); key != COMMAND_KEYS.end(); ++key) {
+        auto sameKey = [&](const CommandKey& other) {
+          return other.command == shortcut.command && other.id == key->id;
+        };
+        if (sameKey(*key) && std::find_if(COMMAND_KEYS.begin(), key, sameKey) == key)
+          texts[key->id].push_back(KeyActionWords::shortcutText(shortcut.code));
+      }
     }
-    if (belongs) texts.push_back(shortcutText(shortcut.code));
-  }
-  return texts;
+    return texts;
+  }();
+  return byAction;
+}
+
+}  // namespace
+
+std::vector<std::string> KeyActionWords::shortcutTexts(std::string_view actionId) {
+  const ShortcutTexts& byAction = shortcutTextsByAction();
+  auto found = byAction.find(actionId);
+  return found == byAction.end() ? std::vector<std::string>{} : found->second;
 }
 
 std::string KeyActionWords::tooltip(std::string_view actionId, std::string_view shownLabel,
