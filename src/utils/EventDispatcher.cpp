@@ -15,6 +15,7 @@ std::uint64_t EventDispatcher::keyOf(std::string_view type) {
 }
 
 EventDispatcher::Channel* EventDispatcher::find(std::string_view type) const {
+  if (keys_.empty()) return nullptr;
   const std::uint64_t key = keyOf(type);
   for (std::size_t i = 0; i < keys_.size(); ++i)
     if (keys_[i] == key && channels_[i]->type == type) return channels_[i].get();

@@ -355,16 +355,24 @@ void KeypadState::onTrigModeChange() {
   changed();
 }
 
+// The caret and the history move at almost every key, the arrows' states seldom: only a
+// change of those is announced, so the keys are not looked at again for nothing.
 void KeypadState::onCaretChange() {
   bool editable = viewModel_.isEditable();
-  leftEnabled_ = viewModel_.caretIndex() > 0 || !editable;
-  rightEnabled_ = viewModel_.caretIndex() < viewModel_.maxCaretIndex() || !editable;
+  const bool left = viewModel_.caretIndex() > 0 || !editable;
+  const bool right = viewModel_.caretIndex() < viewModel_.maxCaretIndex() || !editable;
+  if (left == leftEnabled_ && right == rightEnabled_) return;
+  leftEnabled_ = left;
+  rightEnabled_ = right;
   changed();
 }
 
 void KeypadState::onHistoryChange() {
-  upEnabled_ = viewModel_.historyIndex() > 0;
-  downEnabled_ = viewModel_.historyIndex() < viewModel_.maxHistoryIndex();
+  const bool up = viewModel_.historyIndex() > 0;
+  const bool down = viewModel_.historyIndex() < viewModel_.maxHistoryIndex();
+  if (up == upEnabled_ && down == downEnabled_) return;
+  upEnabled_ = up;
+  downEnabled_ = down;
   changed();
 }
 

@@ -67,13 +67,13 @@ Formula::Result Formula::detachResult(const Result& result) {
   return std::make_shared<MathExpression>(MathExpression::fromValue(result->value()));
 }
 
-std::unique_ptr<Formula> Formula::takeOver() {
+std::shared_ptr<Formula> Formula::takeOver() {
   checkMutable();
   // The tokens move into a list of their exact length; this formula's list stays, emptied,
   // so that the next formula typed into it grows no new one.
   auto list = std::make_unique<FormulaTokenList>(tokens_ ? tokens_->takeAll() : FormulaTokenList());
   if (!tokens_) tokens_ = std::make_unique<FormulaTokenList>();
-  return std::make_unique<Formula>(std::move(list), std::move(result_), false);
+  return std::make_shared<Formula>(std::move(list), std::move(result_), false);
 }
 
 }  // namespace abacor

@@ -58,7 +58,7 @@ class Formula {
   // Moves the tokens and result out into a new immutable formula (fixed-length list of
   // exactly their number), leaving this one with its list empty (its capacity kept) and no
   // result. This formula must be mutable.
-  std::unique_ptr<Formula> takeOver();
+  std::shared_ptr<Formula> takeOver();
 
   // The detached copy of a result record that history items keep (none stays none).
   static Result detachResult(const Result& result);

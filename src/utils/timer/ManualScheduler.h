@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
-#include <unordered_map>
-#include <utility>
+#include <vector>
 
 #include "utils/timer/IScheduler.h"
 
@@ -33,9 +31,15 @@ class ManualScheduler : public IScheduler {
   double nextDueTime() const;
 
  private:
-  using Key = std::pair<double, TaskId>;
-  std::map<Key, std::function<void()>> queue_;
-  std::unordered_map<TaskId, double> dueTimes_;
+  struct Task {
+    double due;
+    TaskId id;
+    std::function<void()> run;
+  };
+  // Pending tasks in the order they run: by due time, then by id (the order of scheduling).
+  // Few are pending at once, so a vector that keeps its capacity beats a tree and a map
+  // whose nodes each scheduling would allocate.
+  std::vector<Task> queue_;
   TaskId nextId_ = 1;
   double now_;
 };

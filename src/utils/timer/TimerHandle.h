@@ -25,9 +25,9 @@ class TimerHandle {
 
  private:
   friend class TimerUtil;
-  explicit TimerHandle(const TimerUtil& owner) : owner_(&owner) {}
+  explicit TimerHandle(TimerUtil& owner) : owner_(&owner) {}
 
-  const TimerUtil* owner_;
+  TimerUtil* owner_;
   std::shared_ptr<std::function<void()>> call_;
   IScheduler::TaskId task_ = 0;
   std::uint64_t generation_ = 0;

@@ -43,8 +43,9 @@ TimerHandle* TimerUtil::start(std::function<void()> call, double interval, int c
 
 void TimerUtil::scheduleNext(TimerHandle* handle) {
   const auto generation = handle->generation_;
-  handle->task_ =
-      scheduler_.schedule(handle->interval_, [this, handle, generation] { fire(handle, generation); });
+  // The handle knows its owner: two words fit in the task's own storage, three would not.
+  handle->task_ = scheduler_.schedule(handle->interval_,
+                                      [handle, generation] { handle->owner_->fire(handle, generation); });
 }
 
 void TimerUtil::fire(TimerHandle* handle, std::uint64_t generation) {
