@@ -79,10 +79,10 @@ void EventDispatcher::dispatchEvent(std::string_view type, const std::any& paylo
       (*listener)(event);
     }
   } catch (...) {
-    if (--deliveryDepth_ == 0) compact();
+    if (--deliveryDepth_ == 0 && needsCompaction_) compact();
     throw;
   }
-  if (--deliveryDepth_ == 0) compact();
+  if (--deliveryDepth_ == 0 && needsCompaction_) compact();
 }
 
 void EventDispatcher::compact() {

@@ -126,7 +126,8 @@ void KeypadState::buildShortcuts() {
 }
 
 void KeypadState::subscribe() {
-  auto on = [this](const char* type, std::function<void()> reaction) {
+  // Each reaction is held as itself inside the listener, not through a second function.
+  auto on = [this](const char* type, auto reaction) {
     listeners_.push_back(viewModel_.addEventListener(type, [reaction](const Event&) { reaction(); }));
   };
   on(ViewModelEventType::INSERT_MODE_CHANGE, [this] {
