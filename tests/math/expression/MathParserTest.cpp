@@ -162,6 +162,9 @@ TEST_F(MathParserTest, AKeptPostfixFormIsEvaluatedAgainstTheCurrentVariables) {
   EXPECT_TRUE(e.hasRPN());
   EXPECT_FALSE(allTokensReturned());
 
+  // Records evaluated in between reuse a released form of their own, never the kept one.
+  EXPECT_EQ(number(eval("1 + 2 * 3")), 7);
+  EXPECT_EQ(number(eval("( 8 - 2 ) / 3")), 2);
   context.setVariable("x", 4.0);
   EXPECT_EQ(number(e.eval()), 40);
   context.unsetVariable("x");
