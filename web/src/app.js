@@ -38,11 +38,11 @@ const setText = (element, text) => { if (element.textContent !== text) element.t
 class App {
   constructor(core) {
     this.core = core;
+    const storage = deviceStorage();
     // The atlas decodes while the core builds its key table and session.
-    this.looks = new window.AbacorLooks(core);
-    this.atlasDecoded = this.looks.load();
+    this.looks = new window.AbacorLooks(core, storage);
     this.table = core.keyTable();
-    this.session = core.createSession({ storage: deviceStorage() });
+    this.session = core.createSession({ storage });
     this.formula = new window.AbacorFormulaRow(core, this.session, { view: $('formula'), cells: $('cells'), caret: $('caret') });
     this.buttons = new Map();
     this.keys = {};
@@ -52,19 +52,22 @@ class App {
     this.unsaved = false;
   }
 
-  // The core's start runs while the atlas decodes and the fonts arrive; nothing forces a layout
-  // before the first frame: the viewport's size is read before the keys change the page (read
-  // after, it would lay out the page twice).
+  // The core's start runs while the atlas decodes and the fonts arrive (the atlas is waited for
+  // only when the first frame's skins were not kept by an earlier start); nothing forces a
+  // layout before the first frame: the viewport's size is read before the keys change the page
+  // (read after, it would lay out the page twice).
   async start(fonts) {
     this.session.start();
-    await Promise.all([this.atlasDecoded, fonts]);
+    const first = this.session.snapshot();
+    const atlas = this.looks.canDraw(first.colorScheme, !!first.releaseNotes) ? null : this.looks.decoded;
+    await Promise.all([atlas, fonts]);
     performance.mark('abacor-looks');
     const viewport = [window.innerWidth, window.innerHeight];
     this.buildGrid($('fun-grid'), this.table.funLayout);
     this.buildGrid($('main-grid'), this.table.mainLayout);
     this.wireKeys($('keypad'));
     this.layout(...viewport);
-    this.render(this.session.snapshot());
+    this.render(first);
     this.session.subscribe((snapshot) => {
       this.unsaved = true;
       // The next key or tap closes a paste's callout.

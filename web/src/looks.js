@@ -15,10 +15,22 @@ const FUN_TONES = {
   'solarized-light': { up: '_button-base2', down: '_button-base1' },
 };
 const SLIDER_TRACKS = { 'solarized-dark': '_button-base02-selected', 'solarized-light': '_button-base2-selected' };
+// The skins of earlier starts, kept with the atlas they were made from.
+const MEMO_KEY = 'abacor/skins';
+const SKIN_URL = /^url\(data:image\/png;base64,[A-Za-z0-9+/=]+\)$/;
+
+// FNV-1a of the bytes, as a text: which atlas the kept skins were made from.
+function fingerprint(bytes) {
+  let h = 0x811c9dc5;
+  for (let i = 0; i < bytes.length; ++i) h = Math.imul(h ^ bytes[i], 0x01000193);
+  return (h >>> 0).toString(16) + ':' + bytes.length;
+}
 
 class Looks {
-  constructor(core) {
+  // storage: where the skins are kept between starts (localStorage), or nothing.
+  constructor(core, storage) {
     this.core = core;
+    this.storage = storage;
     this.base = JSON.parse(core.resourceText(THEME + 'base.json'));
     const meta = JSON.parse(core.resourceText(THEME + 'corvane-metadata.json'));
     const xml = core.resourceText(THEME + 'atlas.xml');
@@ -35,12 +47,41 @@ class Looks {
     }
     this.atlas = core.resource(THEME + 'atlas.png');
     this.urls = new Map();
+    this.schemes = new Map();
     this.schemeName = null;
+    this.memo = this.readMemo();
+    this.decoded = this.decode();
+  }
+
+  // The skins kept by an earlier start from the same atlas: a start that finds its first frame's
+  // skins there draws it without waiting for the atlas to decode and without encoding a PNG.
+  // Anything unreadable or foreign is no memo; it is written over with the skins made now.
+  readMemo() {
+    const memo = new Map();
+    try {
+      const kept = JSON.parse(this.storage.getItem(MEMO_KEY));
+      if (kept && kept.atlas === fingerprint(this.atlas) && kept.urls && typeof kept.urls === 'object') {
+        for (const [key, url] of Object.entries(kept.urls)) if (typeof url === 'string' && SKIN_URL.test(url)) memo.set(key, url);
+      }
+    } catch (e) {
+      // No storage or nothing readable in it: every skin is made.
+    }
+    return memo;
+  }
+
+  saveMemo() {
+    if (!this.storage || [...this.urls.keys()].every((key) => this.memo.has(key))) return;
+    for (const [key, url] of this.urls) this.memo.set(key, url);
+    try {
+      this.storage.setItem(MEMO_KEY, JSON.stringify({ atlas: fingerprint(this.atlas), urls: Object.fromEntries(this.memo) }));
+    } catch (e) {
+      // A full store keeps no skins; the next start makes them again.
+    }
   }
 
   // The atlas decodes from a data: URL, in the page: createImageBitmap of a Blob first sends the
   // bytes to the browser's blob store and back, which takes longer than the decoding.
-  async load() {
+  async decode() {
     let text = '';
     for (let i = 0; i < this.atlas.length; i += 8192) text += String.fromCharCode.apply(null, this.atlas.subarray(i, i + 8192));
     const image = new Image();
@@ -54,6 +95,10 @@ class Looks {
   url(name, color) {
     const key = name + ' ' + (color || '');
     if (this.urls.has(key)) return this.urls.get(key);
+    if (this.memo.has(key)) {
+      this.urls.set(key, this.memo.get(key));
+      return this.memo.get(key);
+    }
     const [x, y, w, h] = this.rects.get(name);
     const canvas = document.createElement('canvas');
     canvas.width = w; canvas.height = h;
@@ -88,23 +133,26 @@ class Looks {
   // The alert's skin joins them while the alert shows (the release notes at a start).
   applyScheme(name, alert) {
     if (name === this.schemeName) {
-      if (alert && !this.alertDrawn) this.setVars(this.alertSkins());
+      if (alert && !this.alertDrawn) {
+        if (this.canDraw(name, true)) this.setVars(this.alertSkins());
+        else this.decoded.then(() => this.setVars(this.alertSkins()));
+      }
+      return false;
+    }
+    if (!this.canDraw(name, alert)) {
+      // Only a change of scheme before the atlas has decoded gets here: it follows at once after.
+      this.decoded.then(() => this.applyScheme(name, alert));
       return false;
     }
     this.schemeName = name;
-    this.alertDrawn = false;
-    const scheme = JSON.parse(this.core.resourceText(THEME + 'colorSchemes/' + name + '.json'));
+    this.alertDrawn = alert;
+    const scheme = this.schemeOf(name);
     this.scheme = scheme;
     const vars = {};
     for (const [key, value] of Object.entries(scheme)) {
       if (typeof value === 'string') vars['--' + key] = cssColor(value);
     }
-    const tones = FUN_TONES[name];
-    vars['--skin-main-up'] = this.tinted('keypad-main-button-states', 'up');
-    vars['--skin-del-up'] = this.tinted('keypad-del-button-states', 'up');
-    vars['--skin-fun-up'] = tones ? this.url(tones.up) : this.tinted('keypad-fun-button-states', 'up');
-    vars['--skin-fun-selected-up'] = tones ? this.url(tones.up + '-selected') : vars['--skin-fun-up'];
-    if (alert) Object.assign(vars, this.alertSkins());
+    for (const [property, texture, color] of this.firstSkins(name, alert)) vars[property] = this.url(texture, color);
     this.setVars(vars);
     const root = document.documentElement;
     root.dataset.scheme = name;
@@ -114,7 +162,35 @@ class Looks {
     return true;
   }
 
-  finishScheme() {
+  schemeOf(name) {
+    if (!this.schemes.has(name)) this.schemes.set(name, JSON.parse(this.core.resourceText(THEME + 'colorSchemes/' + name + '.json')));
+    return this.schemes.get(name);
+  }
+
+  // The skins of a first frame in the scheme: [custom property, texture, tint or undefined].
+  firstSkins(name, alert) {
+    const scheme = this.schemeOf(name);
+    const tint = (states) => ['button-white', cssColor(scheme[states].up)];
+    const tones = FUN_TONES[name];
+    const fun = tones ? [tones.up] : tint('keypad-fun-button-states');
+    const skins = [
+      ['--skin-main-up', ...tint('keypad-main-button-states')],
+      ['--skin-del-up', ...tint('keypad-del-button-states')],
+      ['--skin-fun-up', ...fun],
+      ['--skin-fun-selected-up', ...(tones ? [tones.up + '-selected'] : fun)],
+    ];
+    if (alert) skins.push(['--skin-alert-button', ...tint('alert-button-states')]);
+    return skins;
+  }
+
+  // Whether the scheme's first frame can be drawn now: the atlas has decoded or an earlier
+  // start kept every skin it needs.
+  canDraw(name, alert) {
+    return !!this.image || this.firstSkins(name, alert).every(([, texture, color]) => this.memo.has(texture + ' ' + (color || '')));
+  }
+
+  async finishScheme() {
+    await this.decoded;
     const scheme = this.scheme;
     const tones = FUN_TONES[this.schemeName];
     const vars = {};
@@ -131,6 +207,7 @@ class Looks {
     vars['--skin-thumb-down'] = this.tinted('simple-button-states', 'down');
     Object.assign(vars, this.alertSkins());
     this.setVars(vars);
+    this.saveMemo();
   }
 
   alertSkins() {

@@ -162,6 +162,37 @@ test('the trig keys take the smaller labels of hyp, the selected radio key its o
   await context.close();
 });
 
+// The skins a start makes are kept for the next start, which draws from them; kept skins of
+// another atlas or unreadable ones are made again.
+test('a start draws the skins an earlier start kept, and makes again the kept ones it cannot use', async () => {
+  const { context, page } = await fresh(PHONE);
+  await dismissNotes(page);
+  const SKINS = ['--skin-main-up', '--skin-del-up', '--skin-fun-up', '--skin-main-down', '--skin-popup'];
+  const restart = async () => {
+    await page.reload();
+    await page.waitForSelector('body[data-ready="1"]');
+    await page.waitForFunction(() => document.documentElement.style.getPropertyValue('--skin-popup') !== '');
+    return page.evaluate((names) => names.map((n) => document.documentElement.style.getPropertyValue(n)), SKINS);
+  };
+  await page.waitForFunction(() => localStorage.getItem('abacor/skins') !== null);
+  const made = await page.evaluate((names) => names.map((n) => document.documentElement.style.getPropertyValue(n)), SKINS);
+  assert.ok(made.every((skin) => skin.startsWith('url(data:image/png;base64,')), made.join());
+  assert.deepStrictEqual(await restart(), made);
+
+  const kept = JSON.parse(await page.evaluate(() => localStorage.getItem('abacor/skins')));
+  const mainUp = Object.keys(kept.urls).find((key) => kept.urls[key] === made[0]);
+  const keep = (value) => page.evaluate((v) => localStorage.setItem('abacor/skins', v), value);
+  for (const [what, value] of [
+    ['another atlas', { atlas: 'other', urls: { [mainUp]: 'url(data:image/png;base64,AAAA)' } }],
+    ['no skin', { atlas: kept.atlas, urls: { [mainUp]: 'url(https://example.com/skin.png)' } }],
+    ['unreadable', 'not a record'],
+  ]) {
+    await keep(typeof value === 'string' ? value : JSON.stringify(value));
+    assert.deepStrictEqual(await restart(), made, what);
+  }
+  await context.close();
+});
+
 test('the release notes show on the first visit only, their button skinned in the first frame', async () => {
   const context = await site.browser.createBrowserContext();
   const page = await context.newPage();

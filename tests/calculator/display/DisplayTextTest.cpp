@@ -32,6 +32,10 @@ TEST(ErrorMessageShaperTest, DropsSidesNamesAndTheFinalStop) {
       // Only the first occurrence of each step, and only a full stop at the very end.
       {"Mismatched right and Mismatched left.", "Mismatched and Mismatched left"},
       {"1.5 is not an integer", "1.5 is not an integer"},
+      // A name without its closing quote is no name; a step that fails at one place is tried at
+      // the next.
+      {"Function \"max requires parentheses", "Function \"max requires parentheses"},
+      {"for function \"a\"b for function \"c\" d", "for function \"a\"b d"},
   };
   for (const Row& row : rows) EXPECT_EQ(ErrorMessageShaper::shape(row.message), row.shaped) << row.message;
 }
