@@ -1,8 +1,8 @@
 #include "utils/StrUtil.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 
 #include "utils/CharConv.h"
 
@@ -10,8 +10,11 @@ namespace abacor {
 
 namespace {
 
+// Through C's stderr, not std::cerr: the C++ streams brought their start-up (eight streams and
+// their locales, made before main) and 100 KB of code into the WebAssembly core.
 void writeLine(const std::string& line) {
-  std::cerr << line << '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fputc('\n', stderr);
 }
 
 // Appends `count` copies of `piece` by doubling: the piece is appended when the current bit
