@@ -94,6 +94,11 @@ test('a new version is picked up on the next start, and its release notes show o
     fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/const CACHE = 'abacor-([0-9a-f]+)'/, "const CACHE = 'abacor-$1-next'"));
     const index = path.join(folder, 'index.html');
     fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="abacor-next" content="1"><title>'));
+    // The browser checks the worker's script with If-Modified-Since, which the test server
+    // compares in whole seconds: changed within the second of the copy, it would still be the
+    // "same" script. A later time stamp makes it the new version it is.
+    const later = new Date(Date.now() + 2000);
+    for (const file of [sw, index]) fs.utimesSync(file, later, later);
     const next = (p) => p.evaluate(() => document.querySelector('meta[name="abacor-next"]') !== null);
 
     // The state the previous version left: the notes of this one show once.
