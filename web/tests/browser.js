@@ -1,6 +1,8 @@
 // Starts Debian's chromium headless through puppeteer-core and the build's static server.
 'use strict';
 const { execFileSync, spawn } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const test = require('node:test');
 const puppeteer = require('puppeteer-core');
@@ -51,6 +53,18 @@ async function tapKey(page, id) {
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
 }
 
+// A slot holding this JSON record as the desktop writes it, as the page keeps it (base64).
+function slotText(json) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'abacor-web-slot-'));
+  try {
+    const file = path.join(folder, 'record.slot');
+    execFileSync('python3', [path.join(root, 'tests', 'desktop', 'e2e', 'write-slot.py'), file, json]);
+    return fs.readFileSync(file).toString('base64');
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 // One browser and one server over build-web/ for the cases of a test file, started before its
 // first case and stopped after its last: the cases open contexts of site.browser on site.url.
 function siteForTests() {
@@ -67,4 +81,4 @@ function siteForTests() {
   return site;
 }
 
-module.exports = { root, PHONE, TABLET, launch, serve, openApp, tapKey, siteForTests };
+module.exports = { root, PHONE, TABLET, launch, serve, openApp, tapKey, slotText, siteForTests };

@@ -6,22 +6,12 @@ const assert = require('node:assert');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { execFileSync } = require('node:child_process');
-const { root, PHONE, openApp, serve, siteForTests } = require('./browser.js');
+const { root, PHONE, openApp, serve, slotText, siteForTests } = require('./browser.js');
 
 const site = siteForTests();
 
 const dismissNotes = (page) => page.evaluate(() => { if (!document.getElementById('notes').hidden) document.getElementById('notes-ok').click(); });
 const notesShown = (page) => page.$eval('#notes', (e) => !e.hidden);
-
-// A slot as the desktop writes it (its text as base64, as the page keeps it).
-function slotText(json) {
-  const file = path.join(os.tmpdir(), `abacor-web-slot-${process.pid}`);
-  execFileSync('python3', [path.join(root, 'tests', 'desktop', 'e2e', 'write-slot.py'), file, json]);
-  const text = fs.readFileSync(file).toString('base64');
-  fs.rmSync(file);
-  return text;
-}
 
 // Items put into the page's storage before its first start only.
 async function seedStorage(page, items) {

@@ -2,11 +2,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const fs = require('node:fs');
-const os = require('node:os');
-const path = require('node:path');
-const { execFileSync } = require('node:child_process');
-const { root, PHONE, openApp, siteForTests } = require('./browser.js');
+const { PHONE, openApp, slotText, siteForTests } = require('./browser.js');
 
 const site = siteForTests();
 
@@ -29,17 +25,8 @@ async function calculates(page) {
   return page.$eval('#digits', (e) => e.textContent);
 }
 
-// A settings slot as the desktop writes it, as the page keeps it (base64).
-function settingsSlot(text) {
-  const file = path.join(os.tmpdir(), `abacor-web-settings-${process.pid}`);
-  execFileSync('python3', [path.join(root, 'tests', 'desktop', 'e2e', 'write-slot.py'), file, text]);
-  const base64 = fs.readFileSync(file).toString('base64');
-  fs.rmSync(file);
-  return base64;
-}
-
 test('settings of a newer format leave the defaults and are kept aside by the first change; a later copy never replaces it', async () => {
-  const newer = settingsSlot('{"formatVersion": 3005, "ui": {"theme": {"colorSchemeName": "solarized-light"}}}');
+  const newer = slotText('{"formatVersion": 3005, "ui": {"theme": {"colorSchemeName": "solarized-light"}}}');
   const context = await site.browser.createBrowserContext();
   await storeBefore(context, { [SETTINGS]: newer });
   const errors = [];
